@@ -1,6 +1,7 @@
 // Prepares and executes the program a test starts, with the fixture's environment.
 #include "child_launch.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,11 @@ void ExecChild(const ChildLaunch& launch) {
   if (chdir(launch.workingDirectory.c_str()) != 0) _exit(127);
   execve(launch.program.c_str(), launch.argv.data(), launch.envp.data());
   _exit(127);
+}
+
+void KillSession(pid_t pid) {
+  kill(-pid, SIGKILL);
+  kill(pid, SIGKILL);
 }
 
 int ExitCodeOf(int status) {

@@ -1,6 +1,8 @@
 // What the harness prepares before it forks a program: its argument and environment arrays.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ ChildLaunch PrepareLaunch(const FixtureDrives& fixture, const std::string& progr
 // In the child after fork: changes to the folder and executes; never returns
 // (exit code 127 when the program cannot be started).
 [[noreturn]] void ExecChild(const ChildLaunch& launch);
+
+// Kills the program and everything it started (its session; the program
+// itself too when it has not yet made that session).
+void KillSession(pid_t pid);
 
 // A waitpid status as an exit code: the code, or 128 + the signal.
 int ExitCodeOf(int status);

@@ -72,7 +72,7 @@ PipeResult RunWithoutTerminal(const FixtureDrives& fixture, const std::string& p
   while (outOpen || errOpen) {
     const auto left = std::chrono::duration_cast<Milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) {
-      kill(-pid, SIGKILL);  // its whole session, children too
+      KillSession(pid);
       killed = true;
       break;
     }
@@ -99,7 +99,7 @@ PipeResult RunWithoutTerminal(const FixtureDrives& fixture, const std::string& p
   // The streams have ended; the program ends with them, or is killed after the timeout.
   while (waitpid(pid, &status, WNOHANG) == 0) {
     if (Clock::now() >= deadline) {
-      kill(-pid, SIGKILL);  // its whole session, children too
+      KillSession(pid);
       killed = true;
       waitpid(pid, &status, 0);
       break;

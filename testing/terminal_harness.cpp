@@ -206,7 +206,7 @@ TerminalSession::TerminalSession(const FixtureDrives& fixture, const std::string
 
 TerminalSession::~TerminalSession() {
   if (pid_ > 0 && !exitCode_) {
-    kill(-pid_, SIGKILL);  // its whole session, children too
+    KillSession(pid_);
     int status = 0;
     waitpid(pid_, &status, 0);
   }
@@ -335,7 +335,7 @@ int TerminalSession::WaitExit(Milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   while (!Reap(false)) {
     if (Clock::now() >= deadline) {
-      kill(-pid_, SIGKILL);  // its whole session, children too
+      KillSession(pid_);
       Reap(true);
       Drain();
       exitCode_ = -1;
