@@ -211,5 +211,17 @@ TEST_F(TracerRun, BadInputGivesAClearResult) {
                         "\nNicht gefundene Files:\n======================\n\n\n\n");
 }
 
+// The bundled example as the README runs it: it must keep working.
+TEST(BundledExample, TracesTheExampleTree) {
+  const RunResult result = testing::RunProgram(
+      HEADERTRACKER_PATH, {"headertracker", "main.c", "-path", "paths.txt", "-sort"}, TRACER_EXAMPLE_DIR);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "Parse\nPfadeLesen\nSuchen\n");
+  EXPECT_NE(result.out.find("\nDeren Lokalisierungen:\n======================\nconfig.h\ninclude/list.h\n"
+                            "include/node.h\ninclude/strutil.h\nlib/strutil.h\nversion.h\n\n"),
+            std::string::npos);
+  EXPECT_NE(result.out.find("\nNicht gefundene Files:\n======================\nmissing.h\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tracer

@@ -1,0 +1,2 @@
+/* String helpers, first copy (the search finds both). */
+#include <stddef.h>

@@ -1,0 +1,3 @@
+/* String helpers, second copy. */
+#include <string.h>
+#include <node.h>

@@ -1,0 +1,2 @@
+/* The example's version number. */
+#define APP_VERSION 3
