@@ -110,4 +110,16 @@ std::optional<std::string> FromUtf8(std::string_view text) {
   return out;
 }
 
+std::string FromUtf8Lossy(std::string_view text, char replacement) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const Utf8Char ch = DecodeUtf8(text);
+    const auto b = ch.length ? FromUnicode(ch.code) : std::nullopt;
+    out += b ? char(*b) : replacement;
+    text.remove_prefix(ch.length ? ch.length : 1);
+  }
+  return out;
+}
+
 }  // namespace cp437

@@ -30,4 +30,8 @@ Utf8Char DecodeUtf8(std::string_view in);
 // a character that code page 437 lacks. "Grüße" => "Gr\x81\xE1e".
 std::optional<std::string> FromUtf8(std::string_view text);
 
+// A UTF-8 text in code page 437, each character code page 437 lacks and each
+// byte that is not UTF-8 given as `replacement`. "a\xFFb" => "a?b".
+std::string FromUtf8Lossy(std::string_view text, char replacement);
+
 }  // namespace cp437

@@ -1,0 +1,120 @@
+// The folder name cache: readdir, DOS names and order, checked against the
+// folder's change times so that a walk reads each folder once.
+#include "host/host_folders.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+
+#include "alias_83.h"
+
+namespace host {
+namespace {
+
+// Folders changed this close to the moment they were read may have changed
+// again within the same time stamp; such a listing is not trusted.
+constexpr std::int64_t kRacyNanoseconds = 100'000'000;
+constexpr std::size_t kMaxCachedFolders = 20000;
+
+std::int64_t Nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+struct CachedFolder {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::int64_t modified = 0;
+  std::int64_t changed = 0;
+  bool trusted = false;
+  std::shared_ptr<const FolderNames> names;
+};
+
+std::unordered_map<std::string, CachedFolder>& Cache() {
+  static std::unordered_map<std::string, CachedFolder> cache;
+  return cache;
+}
+
+bool IsDirectoryEntry(int folderFd, const dirent& entry) {
+  if (entry.d_type == DT_DIR) return true;
+  if (entry.d_type != DT_UNKNOWN) return false;
+  struct stat info;
+  return fstatat(folderFd, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::shared_ptr<const FolderNames> ListFolder(const std::string& hostPath, int& error) {
+  DIR* folder = opendir(hostPath.c_str());
+  if (!folder) {
+    error = errno;
+    return nullptr;
+  }
+  std::vector<std::string> hostNames;
+  std::vector<bool> directories;
+  errno = 0;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    hostNames.emplace_back(name);
+    directories.push_back(IsDirectoryEntry(dirfd(folder), *entry));
+  }
+  error = errno;
+  closedir(folder);
+  if (error != 0) return nullptr;
+
+  const std::vector<dos::Text> dosNames = dos::DosNamesOf(hostNames);
+  auto names = std::make_shared<FolderNames>();
+  names->entries.reserve(hostNames.size());
+  for (std::size_t i = 0; i < hostNames.size(); ++i) {
+    names->entries.push_back({std::move(hostNames[i]), dosNames[i], directories[i]});
+  }
+  std::sort(names->entries.begin(), names->entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+    if (a.isDirectory != b.isDirectory) return a.isDirectory;
+    return a.dosName < b.dosName;
+  });
+  names->byDosName.reserve(names->entries.size());
+  names->byHostName.reserve(names->entries.size());
+  for (std::size_t i = 0; i < names->entries.size(); ++i) {
+    names->byDosName.emplace(names->entries[i].dosName, i);
+    names->byHostName.emplace(names->entries[i].hostName, i);
+  }
+  return names;
+}
+
+}  // namespace
+
+std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, int& error) {
+  struct stat info;
+  if (stat(hostPath.c_str(), &info) != 0) {
+    error = errno;
+    return nullptr;
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    error = ENOTDIR;
+    return nullptr;
+  }
+  auto& cache = Cache();
+  const std::int64_t modified = Nanoseconds(info.st_mtim);
+  const std::int64_t changed = Nanoseconds(info.st_ctim);
+  auto found = cache.find(hostPath);
+  if (found != cache.end()) {
+    const CachedFolder& cached = found->second;
+    if (cached.trusted && cached.device == info.st_dev && cached.inode == info.st_ino && cached.modified == modified &&
+        cached.changed == changed) {
+      return cached.names;
+    }
+  }
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  auto names = ListFolder(hostPath, error);
+  if (!names) return nullptr;
+  if (cache.size() >= kMaxCachedFolders) cache.clear();
+  const bool settled = std::max(modified, changed) + kRacyNanoseconds < Nanoseconds(now);
+  cache[hostPath] = {info.st_dev, info.st_ino, modified, changed, settled, names};
+  return names;
+}
+
+void ForgetFolder(const std::string& hostPath) { Cache().erase(hostPath); }
+
+}  // namespace host
