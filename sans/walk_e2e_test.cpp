@@ -288,7 +288,10 @@ TEST(SansWalk, NoMemoryForTheDirectoryStacksIsTheMemoryStop) {
   const std::string start = StartIn(drives, 'C', "M");
   SansRun tree = RunSans(drives, {"/S", "/B"}, start);
   EXPECT_EQ(tree.exitCode, 203);
-  EXPECT_NE(tree.Row(1).find("Runtime error 203"), std::string::npos) << tree.Row(1);
+  std::vector<std::string> rows = UsedRows(tree);
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::string& r) {
+    return r.rfind("Runtime error 203 at ", 0) == 0;
+  }));
   // Without /S the stacks are not needed.
   EXPECT_EQ(RunSans(drives, {"/B"}, start).exitCode, 0);
 }
