@@ -4,13 +4,33 @@
 #include <fstream>
 
 #include "cp437.h"
+#include "dos_names.h"
+#include "host/host_folders.h"
 #include "host/host_paths.h"
+#include "host/host_resolve.h"
 
 namespace savers {
 
 namespace {
 
 constexpr char kEndOfFile = 26;
+
+// The host file behind the DOS path of a file, found as DOS finds it: the
+// folder part resolved, the name looked up case-blind among the folder's names.
+std::optional<std::string> HostPathOfDosFile(const dos::Text& dosPath) {
+  const host::FolderAndName parts = host::SplitLastName(dosPath);
+  host::DosLocation folder;
+  if (host::ResolveDirectory(parts.folder, folder) != dos::kSuccess) return std::nullopt;
+  const auto key = dos::LookupKey(parts.name);
+  if (!key) return std::nullopt;
+  const std::string hostFolder = host::HostPathOf(host::State().drives[folder.drive], folder.steps);
+  int error = 0;
+  const auto names = host::ReadFolderNames(hostFolder, error);
+  if (!names) return std::nullopt;
+  const auto found = names->byDosName.find(*key);
+  if (found == names->byDosName.end()) return std::nullopt;
+  return host::JoinHostPath(hostFolder, names->entries[found->second].hostName);
+}
 
 bool HasExtension(const dos::Text& name) { return !dos::SplitFileName(name).extension.empty(); }
 
@@ -30,7 +50,7 @@ std::optional<BatchSource> FindBatchFile(const dos::Text& name) {
   if (name.find('/') != dos::Text::npos) return FromHostPath(cp437::ToUtf8(name));
   dos::Text dosName = dos::ExpandFileName(name);
   if (!HasExtension(name)) dosName += ".BAT";
-  const auto hostPath = host::HostPathOfDosPath(dosName);
+  const auto hostPath = HostPathOfDosFile(dosName);
   if (!hostPath) return std::nullopt;
   auto source = FromHostPath(*hostPath);
   if (source) source->dosName = dosName;

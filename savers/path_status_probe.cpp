@@ -5,6 +5,8 @@
 //   path_status_probe confirm NAME    the overwrite question; prints its result
 //   path_status_probe cd PATH...      ChangeDir to each in turn (state for a test)
 //   path_status_probe date Y M D      sets the DOS date
+//   path_status_probe dirs            the directories of C: to E:, the current one
+//   path_status_probe today           the DOS date as Y-M-D
 #include <string>
 
 #include "dos.h"
@@ -73,8 +75,14 @@ void DosMain() {
     ChangeDirs();
   } else if (mode == "date") {
     SetDate();
+  } else if (mode == "dirs") {
+    PrintDrives();
+  } else if (mode == "today") {
+    const dos::SystemDate today = dos::GetSystemDate();
+    dos::ConsoleWriteLine("today=" + std::to_string(today.year) + "-" + std::to_string(today.month) +
+                          "-" + std::to_string(today.day));
   } else {
-    dos::ConsoleWriteLine("usage: path_status_probe classify|confirm|cd|date ...");
+    dos::ConsoleWriteLine("usage: path_status_probe classify|confirm|cd|date|dirs|today ...");
     dos::EndProgram(2);
   }
 }
