@@ -93,6 +93,30 @@ TEST(ClassifyPathE2eTest, DriveWithoutMediumIsInvalidWithoutAPrompt) {
                                       "current=C:\\WORK"}));
 }
 
+TEST(ReportPathStatusE2eTest, SelectionDecides) {
+  struct Case {
+    const char* name;
+    const char* selection;
+    std::vector<std::string> lines;  // from the complaint line to "reported="
+  } cases[] = {
+      {"OUT.BAT", "0", {"reported=1"}},
+      {"NEW.BAT", "1", {"TIMEKEEP: C:\\WORK\\NEW.BAT: Path valid, file not found", "reported=1"}},
+      {"NEW.BAT", "0", {"reported=0"}},
+      {"\\WORK", "345", {"reported=0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " with " + c.selection);
+    FixtureDrives drives;
+    MakeStandardDrives(drives);
+    OutBatExists(drives);
+    const PipeResult run = Probe(drives, {"classify", c.name, c.selection}, drives.HostPath('C', "WORK"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const auto lines = Lines(run.output);
+    ASSERT_GE(lines.size(), 2 + c.lines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 2 + c.lines.size()), c.lines);
+  }
+}
+
 constexpr const char* kQuestion =
     "TIMEKEEP: C:\\WORK\\OUT.BAT exists, should I overwrite it (Y/N) ? ";
 

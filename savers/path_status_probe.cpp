@@ -1,7 +1,10 @@
 // A DOS program for tests only: runs the file-name test and a few DOS state
 // changes through the real host layer and prints what came out.
 //
-//   path_status_probe classify NAME   status, rewritten name, complaint, drives
+//   path_status_probe classify NAME [SELECTION]
+//                                     status, rewritten name, complaint (for
+//                                     the statuses in SELECTION, "2345" when
+//                                     none is given), drives
 //   path_status_probe confirm NAME    the overwrite question; prints its result
 //   path_status_probe cd PATH...      ChangeDir to each in turn (state for a test)
 //   path_status_probe date Y M D      sets the DOS date
@@ -31,11 +34,11 @@ void PrintDrives() {
   dos::ConsoleWriteLine("current=" + dos::GetCurrentDir(0));
 }
 
-void Classify(dos::Text name) {
+void Classify(dos::Text name, const dos::Text& selection) {
   const common::PathStatus status = common::ClassifyPath(name);
   dos::ConsoleWriteLine("status=" + std::to_string(status));
   dos::ConsoleWriteLine("name=" + name);
-  const bool reported = common::ReportPathStatus(kProgName, name, status, "2345");
+  const bool reported = common::ReportPathStatus(kProgName, name, status, selection);
   dos::ConsoleWriteLine(std::string("reported=") + (reported ? "1" : "0"));
   PrintDrives();
 }
@@ -68,7 +71,7 @@ void SetDate() {
 void DosMain() {
   const dos::Text mode = dos::ArgText(1);
   if (mode == "classify") {
-    Classify(dos::ArgText(2));
+    Classify(dos::ArgText(2), dos::ArgCount() >= 3 ? dos::ArgText(3) : "2345");
   } else if (mode == "confirm") {
     Confirm(dos::ArgText(2));
   } else if (mode == "cd") {

@@ -110,6 +110,18 @@ TEST_F(SaverTest, ExistingDirectoryIsRefused) {
             std::vector<std::string>{"WAYMARKS: C:\\WORK: Filename is a valid directory"});
 }
 
+TEST_F(SaverTest, ComplaintsBeginWithTheNameTheProgramWasStartedUnder) {
+  const std::filesystem::path renamed = drives_.HostPath('C', "TOOLS/T.EXE");
+  std::filesystem::copy_file(timekeep_, renamed);
+  const PipeResult run = RunProgram(drives_, renamed.string(), {"\\WORK"}, Work());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(Lines(run.output), std::vector<std::string>{"T: C:\\WORK: Filename is a valid directory"});
+  // Started from a folder that no drive holds, the program has no DOS path.
+  const PipeResult nameless =
+      RunProgram(drives_, testing_support::BuiltProgram("timekeep"), {"\\WORK"}, Work());
+  EXPECT_EQ(Lines(nameless.output), std::vector<std::string>{": C:\\WORK: Filename is a valid directory"});
+}
+
 TEST_F(SaverTest, OtherRejectedNamesEndAsRefused) {
   for (const char* name : {"C:\\WORK\\", "\\NOSUCH\\X.BAT", "E:X.BAT"}) {
     SCOPED_TRACE(name);
