@@ -80,7 +80,7 @@ TEST(HuntScanTest, GoLeavesTheHitCurrentOnItsDrive) {
     HuntDrives fixture;
     fixture.MakeExampleTree();
     auto hunt = fixture.Start({"D:TOOLS"});
-    ASSERT_TRUE(hunt->WaitForText("> "));
+    ASSERT_TRUE(hunt->WaitForRow(6, kPrompt));
     hunt->Type("c");
     ASSERT_TRUE(hunt->WaitForRow(6, "D:\\GAMES\\TOOLS"));
     ASSERT_TRUE(hunt->WaitForRow(7, kPrompt));
@@ -100,7 +100,7 @@ TEST(HuntScanTest, QuitReturnsToTheStartDirectory) {
     HuntDrives fixture;
     fixture.MakeExampleTree();
     auto hunt = fixture.Start({"D:TOOLS"});
-    ASSERT_TRUE(hunt->WaitForText("> "));
+    ASSERT_TRUE(hunt->WaitForRow(6, kPrompt));
     hunt->Type("C");
     ASSERT_TRUE(hunt->WaitForRow(7, kPrompt));
     hunt->Type(key);
@@ -170,7 +170,9 @@ TEST(HuntScanTest, ADriveThatCannotBeReadIsReportedThenTheScanEnds) {
     EXPECT_EQ(ScreenLines(*hunt), Joined(kBanner, {c.report}));
     hunt->Type("x");
     EXPECT_EQ(hunt->WaitExit(), 1);
-    EXPECT_EQ(ScreenLines(*hunt), Joined(kBanner, {c.report, "", kNothingFound}));
+    // The report ends its line, the key wait adds an empty one, and the
+    // closing message leaves one more.
+    EXPECT_EQ(ScreenLines(*hunt), Joined(kBanner, {c.report, "", "", kNothingFound}));
     EXPECT_EQ(fixture.CurrentDirs("C"), (std::vector<std::string>{"C:\\WORK"}));
   }
 }
@@ -190,7 +192,7 @@ TEST(HuntScanTest, AFolderThatVanishesMidScanIsReportedOnceAndSkipped) {
   EXPECT_EQ(hunt->WaitExit(), 1);
   // Nothing below GAMES was offered; TOOLS and WORK were still read.
   EXPECT_EQ(ScreenLines(*hunt),
-            Joined(kBanner, {"D:\\TOOLS", "Scanning ...HUNT: D:\\GAMES\\: Path not valid", "",
+            Joined(kBanner, {"D:\\TOOLS", "Scanning ...HUNT: D:\\GAMES\\: Path not valid", "", "",
                              kNothingFound}));
   EXPECT_EQ(fixture.CurrentDirs("CD"), (std::vector<std::string>{"C:\\WORK", "D:\\WORK"}));
 }
