@@ -14,13 +14,6 @@ namespace {
 
 using testing_support::Key;
 
-// How often `text` occurs in `output`.
-std::size_t Occurrences(const std::string& output, const std::string& text) {
-  std::size_t count = 0;
-  for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) ++count;
-  return count;
-}
-
 // Answers C at every hit and collects the hit lines in the order offered,
 // until the program ends; its exit code goes to `exitCode`.
 std::vector<std::string> ContinueToTheEnd(TerminalSession& hunt, int& exitCode) {

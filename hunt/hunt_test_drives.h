@@ -118,6 +118,13 @@ class HuntDrives {
   std::filesystem::path program_;
 };
 
+// How often `text` occurs in `output`.
+inline std::size_t Occurrences(const std::string& output, const std::string& text) {
+  std::size_t count = 0;
+  for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) ++count;
+  return count;
+}
+
 // The screen rows from the first to the last one with text.
 inline std::vector<std::string> ScreenLines(TerminalSession& session) {
   std::vector<std::string> rows = session.Screen();
