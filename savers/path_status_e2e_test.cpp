@@ -39,6 +39,8 @@ TEST(ClassifyPathE2eTest, StatusesNamesAndComplaints) {
       {"E:X.BAT", NoSetup, 5, "E:X.BAT", "TIMEKEEP: E:X.BAT: Drive not valid"},
       {"LONGFILENAME.TEXT", NoSetup, 1, "C:\\WORK\\LONGFILE.TEX", ""},
       {"D:\\NOSUCH\\X.BAT", NoSetup, 4, "D:\\NOSUCH\\X.BAT", "TIMEKEEP: D:\\NOSUCH\\X.BAT: Path not valid"},
+      {"D:\\X.BAT", NoSetup, 1, "D:\\X.BAT", ""},
+      {"..\\OUT.BAT", NoSetup, 1, "C:\\OUT.BAT", ""},
       {"D:\\DATA\\", NoSetup, 3, "D:\\DATA", "TIMEKEEP: D:\\DATA: Path valid, no filename"},
       {"*.BAT", OutBatExists, 0, "C:\\WORK\\*.BAT", ""},
   };

@@ -214,6 +214,19 @@ TEST_F(SaverTest, WaymarksWorkedExample) {
             (std::vector<std::string>{"dir=C:\\WORK", "dir=D:\\DATA\\GAMES", "dir=E:\\", "current=C:\\WORK"}));
 }
 
+TEST_F(SaverTest, WaymarksStartedOnAGetsNoCdLineForA) {
+  drives_.MakeDrive('A');
+  const PipeResult run = RunProgram(drives_, waymarks_, {"C:\\back.bat"}, drives_.HostPath('A'));
+  EXPECT_EQ(run.exitCode, 0) << run.output << run.errors;
+  const std::string written = ReadBytes(drives_.HostPath('C', "back.bat"));
+  EXPECT_NE(written.find("each drive\r\ncd C:\\WORK\r\ncd D:\\DATA\r\n\r\n"
+                         "REM Go to the former current drive\r\nA:\r\n"),
+            std::string::npos)
+      << written;
+  EXPECT_NE(written.find("\r\ndel C:\\back.bat >nul\r\n"), std::string::npos);
+  EXPECT_EQ(drives_.ReadCdFile(), "");  // A: is current again at the end
+}
+
 TEST_F(SaverTest, WaymarksDriveAtItsRoot) {
   ASSERT_EQ(Probe(drives_, {"cd", "D:\\"}, Work()).exitCode, 0);
   ASSERT_EQ(RunProgram(drives_, waymarks_, {"back.bat"}, drives_.HostPath('D')).exitCode, 0);
