@@ -2,6 +2,8 @@
 // and prints each result on standard output, one line per word.
 //   cd:PATH  pwd:DRIVE  find:MASK:PATTERN  expand:NAME  free:DRIVE  write:NAME:TEXT
 //   fill:NAME:BYTES  del:NAME  date  setdate:Y:M:D  alloc:BYTES  largest  arg0  args  end:CODE  break
+//   rmfind:MASK:PATTERN:HOSTFOLDER (removes the host folder after the first entry, then goes on)
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +19,7 @@ std::vector<std::string> Fields(const std::string& word) {
   for (;;) {
     const auto colon = word.find(':', start);
     // A drive letter's colon belongs to its path: "cd:D:\X" is {"cd", "D:\X"}.
-    if (colon != std::string::npos && colon == start + 1 && fields.size() >= 1) {
+    if (colon != std::string::npos && colon == start + 1 && std::isalpha(static_cast<unsigned char>(word[start]))) {
       const auto next = word.find(':', colon + 1);
       fields.push_back(word.substr(start, next == std::string::npos ? next : next - start));
       if (next == std::string::npos) break;
@@ -44,12 +46,25 @@ void Find(const std::string& mask, const std::string& pattern) {
   std::printf("find %s => %u\n", pattern.c_str(), code);
 }
 
+void FindWhileRemoving(const std::string& mask, const std::string& pattern, const std::string& folder) {
+  dos::FoundEntry entry;
+  dos::ResultCode code = dos::FindFirstEntry(pattern, std::uint8_t(std::strtoul(mask.c_str(), nullptr, 0)), entry);
+  const std::string remove = "rm -rf '" + folder + "'";
+  if (std::system(remove.c_str()) != 0) std::printf("rm failed\n");
+  while (code == 0) {
+    std::printf("  %s\n", entry.name.c_str());
+    code = dos::FindNextEntry(entry);
+  }
+  std::printf("rmfind %s => %u\n", pattern.c_str(), code);
+}
+
 void Run(const std::string& word) {
   const auto f = Fields(word);
   const std::string& op = f[0];
   if (op == "cd") std::printf("cd %s => %u\n", Field(f, 1).c_str(), dos::ChangeDir(Field(f, 1)));
   else if (op == "pwd") std::printf("pwd %s\n", dos::GetCurrentDir(std::atoi(Field(f, 1).c_str())).c_str());
   else if (op == "find") Find(Field(f, 1), Field(f, 2));
+  else if (op == "rmfind") FindWhileRemoving(Field(f, 1), Field(f, 2), Field(f, 3));
   else if (op == "expand") std::printf("expand %s\n", dos::ExpandFileName(Field(f, 1)).c_str());
   else if (op == "free") std::printf("free %lld\n", (long long)dos::DiskFreeBytes(std::atoi(Field(f, 1).c_str())));
   else if (op == "write") {
