@@ -1,13 +1,11 @@
 // Finding and reading the batch file on the host, line by line.
 #include "batch_source.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "cp437.h"
-#include "dos_names.h"
-#include "host/host_folders.h"
 #include "host/host_paths.h"
-#include "host/host_resolve.h"
 
 namespace savers {
 
@@ -15,28 +13,11 @@ namespace {
 
 constexpr char kEndOfFile = 26;
 
-// The host file behind the DOS path of a file, found as DOS finds it: the
-// folder part resolved, the name looked up case-blind among the folder's names.
-std::optional<std::string> HostPathOfDosFile(const dos::Text& dosPath) {
-  const host::FolderAndName parts = host::SplitLastName(dosPath);
-  host::DosLocation folder;
-  if (host::ResolveDirectory(parts.folder, folder) != dos::kSuccess) return std::nullopt;
-  const auto key = dos::LookupKey(parts.name);
-  if (!key) return std::nullopt;
-  const std::string hostFolder = host::HostPathOf(host::State().drives[folder.drive], folder.steps);
-  int error = 0;
-  const auto names = host::ReadFolderNames(hostFolder, error);
-  if (!names) return std::nullopt;
-  const auto found = names->byDosName.find(*key);
-  if (found == names->byDosName.end()) return std::nullopt;
-  return host::JoinHostPath(hostFolder, names->entries[found->second].hostName);
-}
-
 bool HasExtension(const dos::Text& name) { return !dos::SplitFileName(name).extension.empty(); }
 
 std::optional<BatchSource> FromHostPath(const std::string& hostPath) {
-  std::ifstream probe(hostPath, std::ios::binary);
-  if (!probe) return std::nullopt;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(hostPath, error)) return std::nullopt;
   const auto dosName = host::DosPathOfHostPath(hostPath);
   BatchSource source;
   source.dosName = dosName ? *dosName : dos::Text();
@@ -50,7 +31,7 @@ std::optional<BatchSource> FindBatchFile(const dos::Text& name) {
   if (name.find('/') != dos::Text::npos) return FromHostPath(cp437::ToUtf8(name));
   dos::Text dosName = dos::ExpandFileName(name);
   if (!HasExtension(name)) dosName += ".BAT";
-  const auto hostPath = HostPathOfDosFile(dosName);
+  const auto hostPath = host::HostPathOfDosPath(dosName);
   if (!hostPath) return std::nullopt;
   auto source = FromHostPath(*hostPath);
   if (source) source->dosName = dosName;

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include "dos_names.h"
+#include "host/host_folders.h"
 #include "host/host_resolve.h"
 #include "settings_values.h"
 
@@ -18,6 +20,22 @@ std::optional<dos::Text> DosPathOfHostPath(const std::string& hostPath) {
   const auto clean = dos::CleanRootPath(absolute);
   if (!clean) return std::nullopt;
   return DosPathOfHost(*clean);
+}
+
+std::optional<std::string> HostPathOfDosPath(const dos::Text& dosPath) {
+  const FolderAndName parts = SplitLastName(dosPath);
+  DosLocation folder;
+  if (ResolveDirectory(parts.folder, folder) != dos::kSuccess) return std::nullopt;
+  const std::string hostFolder = HostPathOf(State().drives[folder.drive], folder.steps);
+  if (parts.name.empty()) return hostFolder;
+  const auto key = dos::LookupKey(parts.name);
+  if (!key) return std::nullopt;
+  int error = 0;
+  const auto names = ReadFolderNames(hostFolder, error);
+  if (!names) return std::nullopt;
+  const auto found = names->byDosName.find(*key);
+  if (found == names->byDosName.end()) return std::nullopt;
+  return JoinHostPath(hostFolder, names->entries[found->second].hostName);
 }
 
 }  // namespace host
