@@ -86,7 +86,8 @@ TEST_F(RunbatTest, MissingFileOrNoName) {
   const PipeResult missing = RunProgram(drives_, runbat_, {"nosuch.bat"}, Work());
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(Lines(missing.output), std::vector<std::string>{"Bad command or file name"});
-  const PipeResult folder = RunProgram(drives_, runbat_, {"C:\\WORK"}, Work());
+  drives_.AddFolder('C', "WORK/DIR.BAT");
+  const PipeResult folder = RunProgram(drives_, runbat_, {"DIR.BAT"}, Work());
   EXPECT_EQ(folder.exitCode, 1);
   EXPECT_EQ(Lines(folder.output), std::vector<std::string>{"Bad command or file name"});
   const PipeResult none = RunProgram(drives_, runbat_, {}, Work());
