@@ -241,7 +241,9 @@ bool TerminalSession::Pump(Milliseconds wait) {
   if (count <= 0) return false;
   bool got = false;
   char buffer[65536];
-  for (;;) {
+  // A bounded amount per call, so that waits look at the screen between
+  // pieces of a program's endless output.
+  for (int pieces = 0; pieces < 4; ++pieces) {
     const ssize_t length = read(master_, buffer, sizeof buffer);
     if (length < 0 && errno == EINTR) continue;
     if (length <= 0) break;
@@ -253,7 +255,7 @@ bool TerminalSession::Pump(Milliseconds wait) {
 }
 
 void TerminalSession::Drain() {
-  while (Pump(Milliseconds{0})) {
+  for (int pieces = 0; pieces < 16 && Pump(Milliseconds{0}); ++pieces) {
   }
 }
 
@@ -343,7 +345,8 @@ int TerminalSession::WaitExit(Milliseconds timeout) {
     }
     Pump(Milliseconds{20});
   }
-  Drain();
+  while (Pump(Milliseconds{0})) {
+  }
   return *exitCode_;
 }
 

@@ -1,0 +1,190 @@
+// The terminal device and its signals: raw mode, restoring it from handlers, waiting for input.
+#include "host/console_device.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace host {
+namespace {
+
+constexpr int kDefaultRows = 25;
+
+// Shared with the signal handlers, hence plain and set before they are installed.
+int gTerminalFd = -1;
+termios gSavedMode{};
+termios gRawMode{};
+volatile sig_atomic_t gRawActive = 0;
+volatile sig_atomic_t gBreakRequest = 0;
+volatile sig_atomic_t gEndSignal = 0;
+volatile sig_atomic_t gResize = 0;
+int gWakeRead = -1;
+int gWakeWrite = -1;
+
+void Wake() {
+  if (gWakeWrite >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t ignored = write(gWakeWrite, &byte, 1);
+  }
+}
+
+// Only async-signal-safe calls here: tcsetattr, kill, write.
+void OnSignal(int number) {
+  const int savedErrno = errno;
+  switch (number) {
+    case SIGINT:
+      gBreakRequest = 1;
+      break;
+    case SIGWINCH:
+      gResize = 1;
+      break;
+    case SIGTSTP:
+      if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gSavedMode);
+      kill(getpid(), SIGSTOP);
+      // Continued: raw again, as the program still owns the terminal.
+      if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gRawMode);
+      break;
+    case SIGCONT:
+      // Stopped by SIGSTOP, the shell may have reset the terminal meanwhile.
+      if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gRawMode);
+      break;
+    default:  // SIGTERM, SIGHUP, SIGQUIT: the terminal is given back now, the end follows.
+      if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gSavedMode);
+      gRawActive = 0;
+      gEndSignal = number;
+      break;
+  }
+  Wake();
+  errno = savedErrno;
+}
+
+void Install(int number, bool resetAfterFirst) {
+  struct sigaction old{};
+  sigaction(number, nullptr, &old);
+  if (old.sa_handler == SIG_IGN) return;  // ignored by whoever started us (nohup, a background job)
+  struct sigaction action{};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a signal must end a wait for a key. A second ending signal
+  // while the first is still being handled ends the process outright.
+  action.sa_flags = resetAfterFirst ? SA_RESETHAND : 0;
+  sigaction(number, &action, nullptr);
+}
+
+void InstallHandlers() {
+  int wake[2];
+  if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
+    gWakeRead = wake[0];
+    gWakeWrite = wake[1];
+  }
+  Install(SIGINT, false);
+  Install(SIGTERM, true);
+  Install(SIGHUP, true);
+  Install(SIGQUIT, true);
+  Install(SIGWINCH, false);
+  if (gTerminalFd >= 0) {
+    Install(SIGTSTP, false);
+    Install(SIGCONT, false);
+  }
+  // A closed reader of standard output must not kill the program: output is dropped.
+  signal(SIGPIPE, SIG_IGN);
+}
+
+void DrainWake() {
+  char bytes[64];
+  while (gWakeRead >= 0 && read(gWakeRead, bytes, sizeof bytes) > 0) {
+  }
+}
+
+}  // namespace
+
+void ConsoleDevice::Open(bool withSignals) {
+  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0 && tcgetattr(fd, &gSavedMode) == 0) {
+    terminal_ = true;
+    inputFd_ = outputFd_ = gTerminalFd = fd;
+    gRawMode = gSavedMode;
+    gRawMode.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    gRawMode.c_oflag &= ~tcflag_t(OPOST);
+    gRawMode.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    gRawMode.c_cc[VMIN] = 1;
+    gRawMode.c_cc[VTIME] = 0;
+  } else if (fd >= 0) {
+    close(fd);
+  }
+  if (withSignals) InstallHandlers();
+  if (terminal_ && tcsetattr(gTerminalFd, TCSANOW, &gRawMode) == 0) gRawActive = 1;
+}
+
+void ConsoleDevice::RestoreMode() {
+  if (!gRawActive) return;
+  gRawActive = 0;
+  tcsetattr(gTerminalFd, TCSADRAIN, &gSavedMode);
+}
+
+int ConsoleDevice::WindowRows() const {
+  winsize size{};
+  if (terminal_ && ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0) return size.ws_row;
+  return kDefaultRows;
+}
+
+void ConsoleDevice::Write(std::string_view bytes) {
+  while (!bytes.empty() && !outputFailed_) {
+    const ssize_t written = write(outputFd_, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(std::size_t(written));
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else if (written < 0 && errno == EAGAIN) {
+      pollfd ready{outputFd_, POLLOUT, 0};
+      poll(&ready, 1, -1);
+    } else {
+      outputFailed_ = true;
+    }
+  }
+}
+
+ConsoleDevice::ReadResult ConsoleDevice::Read(std::string& bytes, int timeoutMs) {
+  pollfd fds[2] = {{inputFd_, POLLIN, 0}, {gWakeRead, POLLIN, 0}};
+  const int ready = poll(fds, gWakeRead >= 0 ? 2 : 1, timeoutMs);
+  if (ready < 0) return errno == EINTR ? ReadResult::Interrupted : ReadResult::End;
+  const bool woken = gWakeRead >= 0 && (fds[1].revents & POLLIN) != 0;
+  if (woken) DrainWake();
+  if (fds[0].revents != 0) {
+    char buffer[4096];
+    const ssize_t length = read(inputFd_, buffer, sizeof buffer);
+    if (length > 0) {
+      bytes.append(buffer, std::size_t(length));
+      return ReadResult::Bytes;
+    }
+    if (length < 0 && (errno == EINTR || errno == EAGAIN)) return ReadResult::Interrupted;
+    return ReadResult::End;
+  }
+  if (woken) return ReadResult::Interrupted;
+  return ready == 0 ? ReadResult::Timeout : ReadResult::Interrupted;
+}
+
+bool ConsoleDevice::TakeBreakRequest() {
+  if (!gBreakRequest) return false;
+  gBreakRequest = 0;
+  return true;
+}
+
+int ConsoleDevice::TakeEndSignal() {
+  const int number = gEndSignal;
+  gEndSignal = 0;
+  return number;
+}
+
+bool ConsoleDevice::TakeResize() {
+  if (!gResize) return false;
+  gResize = 0;
+  return true;
+}
+
+}  // namespace host
