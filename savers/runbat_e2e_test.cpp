@@ -67,10 +67,10 @@ TEST_F(RunbatTest, CarriesOutTheLinesItKnowsAndRefusesTheRest) {
 
 TEST_F(RunbatTest, CdSetsThatDrivesDirectoryAndTheDriveLineSelects) {
   drives_.AddFolder('D', "DATA/SUB");
-  drives_.AddTextFile('C', "WORK/go.bat", "@echo off\r\ncd D:\\DATA\\SUB\r\ncd\r\nD:\r\ncd\r\n");
+  drives_.AddTextFile('C', "WORK/go.bat", "@echo off\r\ncd D:\\DATA\\SUB\r\ncd\r\ncd d:\r\nD:\r\ncd\r\n");
   const PipeResult run = RunProgram(drives_, runbat_, {"GO"}, Work());
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(Lines(run.output), (std::vector<std::string>{"C:\\WORK", "D:\\DATA\\SUB"}));
+  EXPECT_EQ(Lines(run.output), (std::vector<std::string>{"C:\\WORK", "D:\\DATA\\SUB", "D:\\DATA\\SUB"}));
   ExpectCdFileNames(drives_.HostPath('D', "DATA/SUB"));
 }
 

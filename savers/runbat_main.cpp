@@ -31,6 +31,8 @@ void Say(const savers::BatchCommand& command, const dos::Text& text) {
   if (!command.outputToNul) dos::ConsoleWriteLine(dos::CutTo(text));
 }
 
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 void RunEcho(Interpreter& interpreter, const savers::BatchCommand& command) {
@@ -71,9 +73,9 @@ void RunChangeDir(const savers::BatchCommand& command) {
     Say(command, dos::GetCurrentDir(0));
     return;
   }
-  if (path.size() == 2 && path[1] == ':') {
-    const char letter = static_cast<char>(path[0] & ~0x20);
-    Say(command, dos::GetCurrentDir(letter - 'A' + 1));
+  if (path.size() == 2 && path[1] == ':' && IsLetter(path[0])) {
+    const int letter = path[0] >= 'a' ? path[0] - 'a' : path[0] - 'A';
+    Say(command, dos::GetCurrentDir(letter + 1));
     return;
   }
   const dos::Text currentDrive = dos::GetCurrentDir(0).substr(0, 2);
