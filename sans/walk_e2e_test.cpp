@@ -236,6 +236,13 @@ TEST(SansWalk, ReturnsToTheStartWhileAnotherDriveKeepsItsNewDirectory) {
   EXPECT_EQ(ListedNames(second), (std::vector<std::string>{".", "..", "X1.TXT"}));
 }
 
+// The folder the cd file names, without its line end.
+std::string CdFileFolder(const FixtureDrives& drives) {
+  std::string folder = drives.ReadCdFile();
+  while (!folder.empty() && (folder.back() == '\n' || folder.back() == '\r')) folder.pop_back();
+  return folder;
+}
+
 // C:\L with S1 to S3, 30 files each.
 void MakeLongTree(FixtureDrives& drives) {
   drives.MakeDrive('C');
@@ -259,7 +266,7 @@ TEST(SansWalk, BreakDuringAPausedWalkEndsWith255WhereTheWalkWas) {
   session.PressCtrlC();
   EXPECT_EQ(session.WaitExit(), 255);
   EXPECT_NE(session.ScreenText().find("^C"), std::string::npos);
-  EXPECT_EQ(std::filesystem::path(drives.ReadCdFile()), drives.HostPath('C', "L/S1"));
+  EXPECT_EQ(std::filesystem::path(CdFileFolder(drives)), drives.HostPath('C', "L/S1"));
 }
 
 TEST(SansWalk, BreakDuringALongWalkEndsWith255InADirectoryOfTheWalk) {
@@ -272,10 +279,11 @@ TEST(SansWalk, BreakDuringALongWalkEndsWith255InADirectoryOfTheWalk) {
   options.args = {"/S"};
   options.workingDirectory = StartIn(drives, 'C', "L");
   TerminalSession session(drives, BuiltProgram("sans"), options);
-  ASSERT_TRUE(session.WaitForText("Directory of C:\\L\\D1"));
+  // Entry lines stream past; the walk is in full swing once one shows.
+  ASSERT_TRUE(session.WaitForText("TXT"));
   session.PressCtrlC();
   EXPECT_EQ(session.WaitExit(), 255);
-  std::string left = drives.ReadCdFile();
+  std::string left = CdFileFolder(drives);
   const std::string tree = drives.HostPath('C', "L").string() + "/D";
   EXPECT_EQ(left.substr(0, tree.size()), tree) << left;
 }
