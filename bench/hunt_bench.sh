@@ -46,7 +46,8 @@ PY
 best_of() {
   local n=$1 best="" t; shift
   for ((i = 0; i < n; i++)); do
-    t=$( { /usr/bin/time -f "%e" "$@" >/dev/null 2>/dev/null </dev/null; } 2>&1 | tail -1)
+    /usr/bin/time -o "$work/time" -f "%e" "$@" >/dev/null 2>/dev/null </dev/null || true
+    t=$(tail -1 "$work/time")
     if [[ -z $best ]] || awk "BEGIN{exit !($t < $best)}"; then best=$t; fi
   done
   echo "$best"
@@ -61,8 +62,9 @@ export hunt
 
 # max_rss FOLDER: hunt's peak resident memory on that tree, in KiB.
 max_rss() {
-  { /usr/bin/time -f "%M" bash -c 'cd "$1" && DOSKIT_DRIVE_X="$1" exec setsid -w "$2" X:NOMATCH' _ \
-      "$1" "$hunt" >/dev/null 2>/dev/null </dev/null; } 2>&1 | tail -1
+  /usr/bin/time -o "$work/rss" -f "%M" bash -c 'cd "$1" && DOSKIT_DRIVE_X="$1" exec setsid -w "$2" X:NOMATCH' _ \
+      "$1" "$hunt" >/dev/null 2>/dev/null </dev/null || true
+  tail -1 "$work/rss"
 }
 
 echo "== speed: a whole scan of 20,000 directories (pattern matches nothing)"
@@ -74,7 +76,7 @@ hunt_s=$(best_of 3 bash -c 'run_hunt "$0"' "$bushy")
 find_s=$(best_of 3 find "$bushy" -type d -name NOMATCH)
 printf 'hunt X:NOMATCH             %6.2f s\n' "$hunt_s"
 printf 'find -type d -name NOMATCH %6.2f s\n' "$find_s"
-awk "BEGIN{r = $hunt_s / ($find_s > 0 ? $find_s : 0.01); printf \"ratio %.1fx (goal: within 2x)\n\", r}"
+awk -v h="$hunt_s" -v f="$find_s" 'BEGIN { if (f < 0.01) f = 0.01; printf "ratio %.1fx (goal: within 2x)\n", h / f }'
 
 echo
 echo "== memory: peak RSS against the most directories pending at once"
@@ -88,4 +90,19 @@ printf '%-34s %10s %12s\n' "tree" "dirs" "max RSS KiB"
 printf '%-34s %10s %12s\n' "10 x 10 x 20 (few pending)" 2000 "$(max_rss "$small")"
 printf '%-34s %10s %12s\n' "25 x 25 x 32 (few pending)" 20000 "$(max_rss "$bushy")"
 printf '%-34s %10s %12s\n' "20,000 in the root (all pending)" 20000 "$(max_rss "$flat")"
-echo "(a record is 264 bytes here: 20,000 pending records are about 5 MiB)"
+echo "(max RSS includes the host layer's folder cache, which grows with the tree read so far)"
+
+# pool_result FOLDER SIZE: how a whole scan ends with a pool of SIZE bytes.
+pool_result() {
+  local output
+  output=$(cd "$1" && DOSKIT_MEMORY=$2 DOSKIT_DRIVE_X="$1" setsid -w "$hunt" X:NOMATCH </dev/null 2>&1 || true)
+  if [[ $output == *"Not enough memory for StackRec"* ]]; then echo "Not enough memory for StackRec"
+  elif [[ $output == *"Sorry, no (more) fitting entry found"* ]]; then echo "whole drive scanned"
+  else echo "other ending"; fi
+}
+echo
+echo "== memory of the lists alone: the pool hunt's records come from (264 bytes each)"
+printf '%-34s %8s  %s\n' "tree" "pool" "ending"
+printf '%-34s %8s  %s\n' "25 x 25 x 32 (about 80 pending)" 32K "$(pool_result "$bushy" 32K)"
+printf '%-34s %8s  %s\n' "20,000 in the root (all pending)" 32K "$(pool_result "$flat" 32K)"
+printf '%-34s %8s  %s\n' "20,000 in the root (all pending)" 6M "$(pool_result "$flat" 6M)"
