@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -82,15 +84,52 @@ std::uint32_t PackedTimeOf(time_t when) {
       {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
 }
 
-bool ReadDosAttrib(const std::string& path, bool followLinks, std::uint8_t& attribute) {
-  char value[256];
-  const ssize_t length = followLinks ? getxattr(path.c_str(), kDosAttribName, value, sizeof value)
-                                     : lgetxattr(path.c_str(), kDosAttribName, value, sizeof value);
+namespace {
+
+bool DecodeInto(const char* value, ssize_t length, std::uint8_t& attribute) {
   if (length < 0) return false;
   const auto decoded = dos::DecodeDosAttrib(std::string_view(value, std::size_t(length)));
   if (!decoded) return false;
   attribute = *decoded;
   return true;
+}
+
+// getxattrat (Linux 6.13) reads the attribute relative to the open folder,
+// which spares a walk of the whole path per entry; older kernels lack it.
+#ifdef __x86_64__
+constexpr long kGetXattrAt = 464;
+#else
+constexpr long kGetXattrAt = -1;
+#endif
+struct XattrArgs {
+  std::uint64_t value;
+  std::uint32_t size;
+  std::uint32_t flags;
+};
+
+bool& HaveGetXattrAt() {
+  static bool have = kGetXattrAt >= 0;
+  return have;
+}
+
+}  // namespace
+
+bool ReadDosAttrib(const std::string& path, bool followLinks, std::uint8_t& attribute) {
+  char value[256];
+  const ssize_t length = followLinks ? getxattr(path.c_str(), kDosAttribName, value, sizeof value)
+                                     : lgetxattr(path.c_str(), kDosAttribName, value, sizeof value);
+  return DecodeInto(value, length, attribute);
+}
+
+bool ReadDosAttribAt(int folderFd, const std::string& folder, const std::string& name, std::uint8_t& attribute) {
+  char value[256];
+  if (HaveGetXattrAt()) {
+    XattrArgs args{reinterpret_cast<std::uintptr_t>(value), sizeof value, 0};
+    const long length = syscall(kGetXattrAt, folderFd, name.c_str(), 0u, kDosAttribName, &args, sizeof args);
+    if (length >= 0 || errno != ENOSYS) return DecodeInto(value, length, attribute);
+    HaveGetXattrAt() = false;
+  }
+  return ReadDosAttrib(JoinPath(folder, name), true, attribute);
 }
 
 bool DescribeEntry(int folderFd, const std::string& folder, dev_t folderDevice, const std::string& name,
@@ -120,7 +159,7 @@ bool DescribeEntry(int folderFd, const std::string& folder, dev_t folderDevice, 
   if (askXattr && !DevicesWithoutXattrs().count(info.st_dev)) {
     std::uint8_t stored;
     errno = 0;
-    if (ReadDosAttrib(JoinPath(folder, name), true, stored)) {
+    if (ReadDosAttribAt(folderFd, folder, name, stored)) {
       out.attribute = std::uint8_t((stored & kAttribKept) | (out.attribute & dos::kAttrDirectory));
     } else if (errno == ENOTSUP) {
       DevicesWithoutXattrs().insert(info.st_dev);

@@ -25,5 +25,7 @@ std::uint32_t PackedTimeOf(time_t when);
 
 // The attribute byte user.DOSATTRIB sets for the file at `path`, when it has one.
 bool ReadDosAttrib(const std::string& path, bool followLinks, std::uint8_t& attribute);
+// The same for entry `name` of the open folder `folderFd` (host path `folder`), links followed.
+bool ReadDosAttribAt(int folderFd, const std::string& folder, const std::string& name, std::uint8_t& attribute);
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <unordered_map>
 
 #include "alias_83.h"
 
@@ -44,7 +45,7 @@ bool IsDirectoryEntry(int folderFd, const dirent& entry) {
   return fstatat(folderFd, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::shared_ptr<const FolderNames> ListFolder(const std::string& hostPath, int& error) {
+std::shared_ptr<FolderNames> ListFolder(const std::string& hostPath, int& error) {
   DIR* folder = opendir(hostPath.c_str());
   if (!folder) {
     error = errno;
@@ -73,16 +74,32 @@ std::shared_ptr<const FolderNames> ListFolder(const std::string& hostPath, int& 
     if (a.isDirectory != b.isDirectory) return a.isDirectory;
     return a.dosName < b.dosName;
   });
-  names->byDosName.reserve(names->entries.size());
-  names->byHostName.reserve(names->entries.size());
-  for (std::size_t i = 0; i < names->entries.size(); ++i) {
-    names->byDosName.emplace(names->entries[i].dosName, i);
-    names->byHostName.emplace(names->entries[i].hostName, i);
-  }
+  for (const FolderEntry& entry : names->entries) names->directoryCount += entry.isDirectory ? 1 : 0;
   return names;
 }
 
+const FolderEntry* FindIn(const std::vector<FolderEntry>& entries, std::size_t begin, std::size_t end,
+                          const dos::Text& dosName) {
+  const auto first = entries.begin() + std::ptrdiff_t(begin);
+  const auto last = entries.begin() + std::ptrdiff_t(end);
+  const auto found = std::lower_bound(first, last, dosName,
+                                      [](const FolderEntry& entry, const dos::Text& name) { return entry.dosName < name; });
+  return found != last && found->dosName == dosName ? &*found : nullptr;
+}
+
 }  // namespace
+
+const FolderEntry* FolderNames::FindDos(const dos::Text& dosName) const {
+  if (const FolderEntry* folder = FindIn(entries, 0, directoryCount, dosName)) return folder;
+  return FindIn(entries, directoryCount, entries.size(), dosName);
+}
+
+const FolderEntry* FolderNames::FindHost(const std::string& hostName) const {
+  for (const FolderEntry& entry : entries) {
+    if (entry.hostName == hostName) return &entry;
+  }
+  return nullptr;
+}
 
 std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, int& error) {
   struct stat info;
@@ -107,8 +124,10 @@ std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, 
   }
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
-  auto names = ListFolder(hostPath, error);
-  if (!names) return nullptr;
+  auto listed = ListFolder(hostPath, error);
+  if (!listed) return nullptr;
+  listed->device = info.st_dev;
+  std::shared_ptr<const FolderNames> names = std::move(listed);
   if (cache.size() >= kMaxCachedFolders) cache.clear();
   const bool settled = std::max(modified, changed) + kRacyNanoseconds < Nanoseconds(now);
   cache[hostPath] = {info.st_dev, info.st_ino, modified, changed, settled, names};

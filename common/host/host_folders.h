@@ -1,9 +1,10 @@
 // The names of host folders as DOS sees them, read once and kept until the folder changes.
 #pragma once
 
+#include <sys/types.h>
+
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "dos.h"
@@ -20,8 +21,13 @@ struct FolderEntry {
 // then files, each by DOS name. Immutable once made, so a search may keep it.
 struct FolderNames {
   std::vector<FolderEntry> entries;
-  std::unordered_map<dos::Text, std::size_t> byDosName;
-  std::unordered_map<std::string, std::size_t> byHostName;
+  std::size_t directoryCount = 0;  // the directories come first
+  dev_t device = 0;                // the folder's own device
+
+  // The entry with that DOS name (upper case), or nullptr.
+  const FolderEntry* FindDos(const dos::Text& dosName) const;
+  // The entry with that host name, or nullptr.
+  const FolderEntry* FindHost(const std::string& hostName) const;
 };
 
 // The names of the folder at `hostPath`, from the cache when the folder's

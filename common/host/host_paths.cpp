@@ -33,9 +33,9 @@ std::optional<std::string> HostPathOfDosPath(const dos::Text& dosPath) {
   int error = 0;
   const auto names = ReadFolderNames(hostFolder, error);
   if (!names) return std::nullopt;
-  const auto found = names->byDosName.find(*key);
-  if (found == names->byDosName.end()) return std::nullopt;
-  return JoinHostPath(hostFolder, names->entries[found->second].hostName);
+  const FolderEntry* found = names->FindDos(*key);
+  if (!found) return std::nullopt;
+  return JoinHostPath(hostFolder, found->hostName);
 }
 
 }  // namespace host

@@ -26,9 +26,9 @@ dos::ResultCode StepInto(const Drive& drive, std::string_view name, std::vector<
   int error = 0;
   const auto names = ReadFolderNames(folder, error);
   if (!names) return error == ENOENT || error == ENOTDIR ? dos::kPathNotFound : DosCodeOfErrno(error);
-  const auto found = names->byDosName.find(*key);
-  if (found == names->byDosName.end()) return dos::kPathNotFound;
-  const FolderEntry& entry = names->entries[found->second];
+  const FolderEntry* found = names->FindDos(*key);
+  if (!found) return dos::kPathNotFound;
+  const FolderEntry& entry = *found;
   if (!IsFolderOrLinkToOne(folder, entry)) return dos::kPathNotFound;
   steps.push_back({entry.dosName, entry.hostName});
   return dos::kSuccess;
@@ -61,7 +61,7 @@ dos::ResultCode SplitDrive(std::string_view dosPath, int& drive, std::string_vie
   return dos::kSuccess;
 }
 
-dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out) {
+dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out, bool verify) {
   std::string_view rest;
   int drive;
   if (const auto code = SplitDrive(dosPath, drive, rest); code != dos::kSuccess) return code;
@@ -69,6 +69,7 @@ dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out) {
   if (!info.hasMedium) return dos::kDriveNotReady;
   out.drive = drive;
   out.steps = info.directory;
+  bool checked = false;  // the last step was found in the folder's current listing
   if (!rest.empty() && rest.front() == '\\') {
     out.steps.clear();
     rest.remove_prefix(1);
@@ -78,13 +79,16 @@ dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out) {
     const std::string_view name = rest.substr(0, cut);
     rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
     if (name == ".") continue;
+    checked = false;
     if (name == "..") {
       if (out.steps.empty()) return dos::kPathNotFound;
       out.steps.pop_back();
       continue;
     }
     if (const auto code = StepInto(info, name, out.steps); code != dos::kSuccess) return code;
+    checked = true;
   }
+  if (checked || !verify) return dos::kSuccess;
   struct stat folder;
   if (stat(HostPathOf(info, out.steps).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return dos::kPathNotFound;
   return dos::kSuccess;
@@ -129,9 +133,9 @@ bool StepsOfHostNames(const Drive& drive, const std::vector<std::string>& names,
     int error = 0;
     const auto folder = ReadFolderNames(HostPathOf(drive, steps), error);
     if (!folder) return false;
-    const auto found = folder->byHostName.find(name);
-    if (found == folder->byHostName.end()) return false;
-    steps.push_back({folder->entries[found->second].dosName, name});
+    const FolderEntry* found = folder->FindHost(name);
+    if (!found) return false;
+    steps.push_back({found->dosName, name});
   }
   return true;
 }

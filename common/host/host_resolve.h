@@ -25,8 +25,10 @@ dos::ResultCode SplitDrive(std::string_view dosPath, int& drive, std::string_vie
 // Resolves a DOS directory path ("D:\X\Y", "\X", "X\..", "D:", "" for the
 // current directory; a trailing "\" is allowed). Fails with 15 for a missing
 // drive, 152 for a drive without a medium, 3 for a component that is not there,
-// not a folder (a link to a folder counts as one) or not a DOS name.
-dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out);
+// not a folder (a link to a folder counts as one) or not a DOS name. Without
+// `verify`, a folder reached without a lookup (the current one, "..", the root)
+// is not checked, for callers that read it at once anyway.
+dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out, bool verify = true);
 
 // A DOS path split into its folder part (up to the last "\" or ":") and the
 // final name: "C:\X\A.TXT" => {"C:\X\", "A.TXT"}, "A.TXT" => {"", "A.TXT"}.

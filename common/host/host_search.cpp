@@ -80,7 +80,7 @@ ResultCode FindFirstEntry(const Text& patternText, std::uint8_t mask, FoundEntry
   const std::string_view pattern = std::string_view(patternText).substr(0, kMaxPattern);
   const host::FolderAndName parts = host::SplitLastName(pattern);
   host::DosLocation location;
-  if (const ResultCode code = host::ResolveDirectory(parts.folder, location); code != kSuccess) return code;
+  if (const ResultCode code = host::ResolveDirectory(parts.folder, location, false); code != kSuccess) return code;
   if (mask == kLabelOnly) return FindLabel(location, parts.name, entry);
   if (parts.name.empty()) return kNoMoreFiles;
 
@@ -90,9 +90,8 @@ ResultCode FindFirstEntry(const Text& patternText, std::uint8_t mask, FoundEntry
   search->names = host::ReadFolderNames(search->folder, error);
   if (!search->names) return error == ENOENT || error == ENOTDIR ? kPathNotFound : host::DosCodeOfErrno(error);
   search->folderFd = open(search->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  struct stat folder;
-  if (search->folderFd < 0 || fstat(search->folderFd, &folder) != 0) return kPathNotFound;
-  search->folderDevice = folder.st_dev;
+  if (search->folderFd < 0) return kPathNotFound;
+  search->folderDevice = search->names->device;
   search->pattern = MakeSearchTemplate(parts.name);
   search->mask = mask;
   search->withDotEntries = !location.steps.empty();

@@ -50,9 +50,9 @@ ResultCode LocateFile(const Text& name, NamedFile& out) {
   int error = 0;
   const auto names = host::ReadFolderNames(out.folder, error);
   if (!names) return host::DosCodeOfErrno(error);
-  const auto found = names->byDosName.find(*key);
-  out.exists = found != names->byDosName.end();
-  out.hostName = out.exists ? names->entries[found->second].hostName : cp437::ToUtf8(*CutTo83(parts.name));
+  const host::FolderEntry* found = names->FindDos(*key);
+  out.exists = found != nullptr;
+  out.hostName = out.exists ? found->hostName : cp437::ToUtf8(*CutTo83(parts.name));
   return kSuccess;
 }
 
