@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,8 +50,9 @@ inline std::vector<std::string> Joined(std::vector<std::string> head,
 
 class HuntDrives {
  public:
-  // C: holds WORK (with the file A.TXT) and TOOLS\HUNT.EXE, a copy of the
-  // built program, so that the program's path and name are the DOS ones.
+  // C: holds WORK (with the file A.TXT) and TOOLS\HUNT.EXE, the built program
+  // (linked, or copied across file systems), so that the program's path and
+  // name are the DOS ones.
   // E: is an empty drive where the probe starts, so that neither C: nor D:
   // takes its directory from the probe's host folder.
   HuntDrives() {
@@ -59,7 +61,10 @@ class HuntDrives {
     drives.AddFile('C', "WORK/A.TXT", 10);
     drives.MakeDrive('E');
     program_ = drives.AddFolder('C', "TOOLS") / "HUNT.EXE";
-    std::filesystem::copy_file(testing_support::BuiltProgram("hunt"), program_);
+    const std::filesystem::path built = testing_support::BuiltProgram("hunt");
+    std::error_code linkError;
+    std::filesystem::create_hard_link(built, program_, linkError);
+    if (linkError) std::filesystem::copy_file(built, program_);
   }
 
   // The example tree on `letter`: GAMES, WORK, TOOLS in the root; GAMES holds
