@@ -21,7 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kFlushSize = 64 * 1024;
+constexpr std::size_t kFlushSize = 16 * 1024;  // large, yet small enough to keep the reader busy
 constexpr auto kKeyCheckInterval = std::chrono::milliseconds(20);
 constexpr auto kLongestHold = std::chrono::milliseconds(50);
 // How long an Esc waits for the rest of a key's sequence before it counts alone.
@@ -37,7 +37,7 @@ class Console {
     teletype_ = console::Teletype(device_.WindowRows(), terminal ? console::Teletype::Screen::Terminal
                                                                  : console::Teletype::Screen::Stream);
     decoder_ = console::KeyDecoder(/*lineFeedIsEnter=*/!terminal);
-    output_.reserve(kFlushSize * 2);
+    output_.reserve(kFlushSize * 4);
   }
 
   void Release() {
