@@ -9,9 +9,9 @@
 
 namespace hunt {
 
-const dos::Text kSingleDirectoryOnly = "Please enter only a single directory name.";
-
 namespace {
+
+const dos::Text kSingleDirectoryOnly = "Please enter only a single directory name.";
 
 constexpr std::string_view kRule = "------------------------------------------------------------";
 constexpr std::string_view kTitleLine = "HUNT - Find & Change Drive & Directory    by the doskit crew";

@@ -6,9 +6,6 @@
 
 namespace hunt {
 
-// Text of "Please enter only a single directory name.", for a backslash in the pattern.
-extern const dos::Text kSingleDirectoryOnly;
-
 // Writes the four banner lines (rule, title and credit, contact, rule), each
 // 60 characters wide. The help text and the scan both begin with them.
 void WriteBanner();

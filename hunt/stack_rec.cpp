@@ -8,9 +8,9 @@
 
 namespace hunt {
 
-const dos::Text kNoMemoryForStackRec = "Not enough memory for StackRec";
-
 namespace {
+
+const dos::Text kNoMemoryForStackRec = "Not enough memory for StackRec";
 
 void SetPath(StackRec& record, const dos::Text& path) {
   const dos::Text cut = dos::CutTo(path);

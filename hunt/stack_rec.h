@@ -32,12 +32,9 @@ struct StackList {
   StackRec* end = nullptr;
 };
 
-// Text of "Not enough memory for StackRec", the complaint of NewStackRec.
-extern const dos::Text kNoMemoryForStackRec;
-
 // A new end record (empty Path, no Next) from the pool, stored in `link`.
-// Ends the program through ShowErrorAndHelp with kNoMemoryForStackRec when
-// LargestFreeBlock is below kStackRecBytes; never returns then.
+// Ends the program through ShowErrorAndHelp with "Not enough memory for
+// StackRec" when LargestFreeBlock is below kStackRecBytes; never returns then.
 void NewStackRec(StackRec*& link);
 
 // Makes `list` an empty list of a new end record (NewStackRec's failure applies).
