@@ -158,6 +158,33 @@ TEST_F(Console, SignalsEndTheProgramWithTheTerminalRestored) {
   }
 }
 
+TEST_F(Console, ACrashGivesTheTerminalBack) {
+  TerminalSession probe(drives_, kProbe, {.args = {"l:ready", "abort"}});
+  EXPECT_EQ(probe.WaitExit(), 128 + SIGABRT);
+  EXPECT_TRUE(probe.TerminalModeRestored());
+}
+
+TEST_F(Console, AStoppedProgramLeavesTheTerminalCookedAndTakesItBackWhenContinued) {
+  TerminalSession probe(drives_, kProbe, {.args = {"l:ready", "key"}});
+  ASSERT_TRUE(probe.WaitForText("ready"));
+  ASSERT_TRUE(probe.WaitSettled());
+  const auto waitForMode = [&](bool cooked) {
+    for (int i = 0; i < 500; ++i) {
+      if (((probe.CurrentMode().c_lflag & ICANON) != 0) == cooked) return true;
+      probe.WaitForText("never shown", Milliseconds{10});
+    }
+    return false;
+  };
+  probe.Signal(SIGTSTP);
+  EXPECT_TRUE(waitForMode(true));
+  EXPECT_TRUE(probe.TerminalModeRestored());
+  probe.Signal(SIGCONT);
+  EXPECT_TRUE(waitForMode(false));
+  probe.Type("k");
+  EXPECT_EQ(probe.WaitExit(), 0);
+  EXPECT_EQ(probe.Row(2), "key=107");
+}
+
 TEST_F(Console, WithoutATerminalTheEndOfInputAtAKeyReadIsTheBreak) {
   const PipeResult run = RunWithoutTerminal(drives_, kProbe, {.args = {"key", "key", "l:no"}}, "a");
   EXPECT_EQ(run.exitCode, 255);

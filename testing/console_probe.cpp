@@ -10,7 +10,9 @@
 //   await     KeyWaiting until it is true (the key stays), then "waiting=1"
 //   flood:N   N lines "line 000001 ...", for long output
 //   exit:N    EndProgram(N)
+//   abort     crashes (std::abort)
 // In TEXT, "\r", "\n", "\b", "\a", "\s" (a blank) and "\xHH" stand for those bytes.
+#include <cstdlib>
 #include <string>
 
 #include "dos.h"
@@ -90,6 +92,8 @@ void Step(const dos::Text& word) {
     dos::ConsoleWriteLine("waiting=1");
   } else if (Starts(word, "flood:", rest)) {
     Flood(std::stoi(rest));
+  } else if (word == "abort") {
+    std::abort();
   } else if (Starts(word, "exit:", rest)) {
     dos::EndProgram(std::stoi(rest));
   }

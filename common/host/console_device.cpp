@@ -33,7 +33,7 @@ void Wake() {
   }
 }
 
-// Only async-signal-safe calls here: tcsetattr, kill, write.
+// Only async-signal-safe calls in the handlers: tcsetattr, kill, raise, signal, write.
 void OnSignal(int number) {
   const int savedErrno = errno;
   switch (number) {
@@ -63,6 +63,25 @@ void OnSignal(int number) {
   errno = savedErrno;
 }
 
+// A crash: the terminal is given back, then the signal does what it would have done.
+void OnFatalSignal(int number) {
+  if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gSavedMode);
+  gRawActive = 0;
+  signal(number, SIG_DFL);
+  raise(number);  // delivered when the handler returns
+}
+
+void InstallFatal(int number) {
+  struct sigaction old{};
+  sigaction(number, nullptr, &old);
+  if (old.sa_handler != SIG_DFL) return;  // a sanitizer's or a debugger's handler stays
+  struct sigaction action{};
+  action.sa_handler = OnFatalSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  sigaction(number, &action, nullptr);
+}
+
 void Install(int number, bool resetAfterFirst) {
   struct sigaction old{};
   sigaction(number, nullptr, &old);
@@ -90,6 +109,7 @@ void InstallHandlers() {
   if (gTerminalFd >= 0) {
     Install(SIGTSTP, false);
     Install(SIGCONT, false);
+    for (int fatal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) InstallFatal(fatal);
   }
   // A closed reader of standard output must not kill the program: output is dropped.
   signal(SIGPIPE, SIG_IGN);

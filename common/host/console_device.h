@@ -3,7 +3,8 @@
 // Also the signals that reach the console: SIGINT asks for the break; SIGTERM,
 // SIGHUP and SIGQUIT give the terminal its mode back at once and ask for the
 // end; SIGTSTP gives the mode back while the process is stopped; SIGWINCH
-// reports a new window size. A handler only restores the mode and sets a flag
+// reports a new window size; a crash (SIGSEGV, SIGABRT, ...) gives the mode
+// back before the process dies. A handler only restores the mode and sets a flag
 // (and wakes a waiting Read); the driver acts on the flags at its next call.
 #pragma once
 

@@ -150,7 +150,8 @@ class Console {
         decoder_.Decode(false);
         break;
       case ConsoleDevice::ReadResult::Timeout:
-        decoder_.Decode(true);
+        // Only a real wait decides an Esc alone; a mere look leaves it open.
+        if (timeoutMs > 0) decoder_.Decode(true);
         break;
       case ConsoleDevice::ReadResult::End:
         inputEnded_ = true;
@@ -190,7 +191,11 @@ Console& TheConsole() {
 
 }  // namespace
 
-void BindConsole() { TheConsole().Bind(/*withSignals=*/true); }
+void BindConsole() {
+  TheConsole().Bind(/*withSignals=*/true);
+  // Also an end that bypasses FinishProcess (exit from a library) gives the terminal back.
+  std::atexit([] { host::ReleaseConsole(); });
+}
 
 void ReleaseConsole() { TheConsole().Release(); }
 
