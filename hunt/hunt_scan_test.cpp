@@ -106,6 +106,21 @@ TEST(HuntScanTest, QuitReturnsToTheStartDirectory) {
   }
 }
 
+TEST(HuntScanTest, ABreakAtThePromptStopsWithoutPuttingAnythingBack) {
+  HuntDrives fixture;
+  fixture.MakeExampleTree();
+  auto hunt = fixture.Start({"D:TOOLS"});
+  ASSERT_TRUE(hunt->WaitForRow(6, kPrompt));
+  hunt->Type("c");
+  ASSERT_TRUE(hunt->WaitForRow(7, kPrompt));
+  hunt->PressCtrlC();
+  EXPECT_EQ(hunt->WaitExit(), 255);
+  EXPECT_TRUE(hunt->WaitForText("^C"));
+  // D: stays current, at the directory that was being read.
+  EXPECT_EQ(fixture.CurrentDirs("CD"), (std::vector<std::string>{"C:\\WORK", "D:\\GAMES"}));
+  EXPECT_EQ(fixture.CdTarget(), fixture.drives.HostPath('D', "GAMES").string());
+}
+
 TEST(HuntScanTest, OtherKeysAtThePromptChangeNothing) {
   HuntDrives fixture;
   fixture.MakeExampleTree();
