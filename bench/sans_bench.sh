@@ -5,9 +5,9 @@
 #   bench/sans_bench.sh [build-dir]     (default: build/release)
 #
 # The tree (1,000 directories of 99 files each, 8.3 names: 100,000 entries) is made under /tmp
-# and removed at the end. Every command runs under script(1), so its output
-# goes to a pseudo-terminal as on a user's screen; without script(1) they
-# write to standard output (redirected to /dev/null). Prints the best of three
+# and removed at the end. Every command runs on a pseudo-terminal of its own,
+# so its output goes to a screen as a user's would; without python3 for the
+# pty reader they write to standard output (redirected to /dev/null). Prints the best of three
 # wall times of each and the ratios to ls -lR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,12 +39,31 @@ for top in range(10):
 print(f"tree: {entries} entries (1,000 directories) under {root}")
 PY
 
-if command -v script >/dev/null; then
-  where="a pseudo-terminal (script -qec)"
-  on_screen() { script -qec "$1" /dev/null >/dev/null </dev/null; }
+# A small pty reader: runs a shell command on a new pseudo-terminal of 80x25
+# and reads everything it writes until it ends. Nothing is typed: a program
+# such as sans sees no waiting key (script(1) with its input at an end would
+# send one, and sans would then stop reading its arguments).
+pty_reader="$work/pty_reader.py"
+cat >"$pty_reader" <<'PY'
+import fcntl, os, pty, struct, sys, termios
+pid, fd = pty.fork()
+if pid == 0:
+    os.execvp("bash", ["bash", "-c", sys.argv[1]])
+fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+while True:
+    try:
+        if not os.read(fd, 1 << 16):
+            break
+    except OSError:
+        break
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]))
+PY
+if command -v python3 >/dev/null; then
+  where="a pseudo-terminal (a pty reader)"
+  on_screen() { python3 "$pty_reader" "$1" >/dev/null </dev/null; }
 else
-  where="standard output (no script(1) here)"
-  on_screen() { bash -c "$1" >/dev/null </dev/null; }
+  where="standard output (no python3 here for the pty reader)"
+  on_screen() { setsid -w bash -c "$1" >/dev/null </dev/null; }
 fi
 
 # best_of N COMMAND: the shortest wall time of N runs, in seconds.

@@ -1,7 +1,5 @@
 // End-to-end tests of the command line: every argument error with its exit
 // code, the help text, and the key typed ahead that stops the reading.
-#include <sys/stat.h>
-
 #include <fstream>
 #include <string>
 #include <vector>
@@ -109,10 +107,12 @@ TEST(SansArguments, AKeyTypedAheadStopsTheReadingOfArguments) {
   drives.MakeDrive('C');
   drives.AddFile('C', "A.TXT", 1);
   const std::filesystem::path gate = drives.Root() / "gate";
-  ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
-  // The shell holds sans back until the key has reached the terminal.
+  // The shell holds sans back on a named pipe until the key has reached the
+  // terminal.
   LaunchOptions options;
-  options.args = {"-c", "stty raw -echo; echo READY; read _ < \"$0\"; exec \"$1\" /Q NOSUCH",
+  options.args = {"-c",
+                  "mkfifo \"$0\" && stty raw -echo && echo READY && read _ < \"$0\" && "
+                  "exec \"$1\" /Q NOSUCH",
                   gate.string(), BuiltProgram("sans")};
   options.rows = kTallScreen;
   TerminalSession session(drives, "/bin/sh", options);
