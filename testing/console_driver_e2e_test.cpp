@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "fixture_drives.h"
@@ -20,7 +21,8 @@ class Console : public ::testing::Test {
 };
 
 TEST_F(Console, WrapsAfterColumn80AndScrollsWhateverTheTerminalsWidth) {
-  for (int columns : {80, 100, 132}) {
+  // A narrower terminal cuts the rows (its own wrap is off) but keeps the row count.
+  for (int columns : {60, 80, 100, 132}) {
     SCOPED_TRACE(columns);
     TerminalSession probe(drives_, kProbe,
                           {.args = {"w:" + std::string(85, 'x'), "l:", "l:A", "l:B", "row"},
@@ -29,11 +31,12 @@ TEST_F(Console, WrapsAfterColumn80AndScrollsWhateverTheTerminalsWidth) {
     ASSERT_EQ(probe.WaitExit(), 0);
     const auto lines = probe.History();
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], std::string(80, 'x'));
+    EXPECT_EQ(lines[0], std::string(std::size_t(std::min(columns, 80)), 'x'));
     EXPECT_EQ(lines[1], "xxxxx");
     EXPECT_EQ(lines[2], "A");
     EXPECT_EQ(lines[3], "B");
     EXPECT_EQ(lines[4], "row=4");  // the window scrolled: the cursor stays on its last row
+    EXPECT_TRUE(probe.RawOutput().ends_with("\x1b[?7h"));  // the terminal's wrap on again
   }
 }
 

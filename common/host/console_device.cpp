@@ -26,6 +26,34 @@ volatile sig_atomic_t gResize = 0;
 int gWakeRead = -1;
 int gWakeWrite = -1;
 
+// The terminal's own wrap is switched off while the program runs, so that a
+// terminal narrower than 80 columns cuts rows instead of adding rows the
+// driver does not count; it is switched on again when the terminal is given back.
+constexpr char kAutoWrapOff[] = "\x1b[?7l";
+constexpr char kAutoWrapOn[] = "\x1b[?7h";
+
+// Writes a short sequence without ever blocking (a handler must not hang on a
+// terminal that nobody reads).
+void WriteNoWait(const char* bytes, std::size_t length) {
+  const int flags = fcntl(gTerminalFd, F_GETFL);
+  fcntl(gTerminalFd, F_SETFL, flags | O_NONBLOCK);
+  [[maybe_unused]] ssize_t ignored = write(gTerminalFd, bytes, length);
+  fcntl(gTerminalFd, F_SETFL, flags);
+}
+
+// The terminal's mode as the program found it. Async-signal-safe.
+void GiveBack() {
+  if (!gRawActive) return;
+  WriteNoWait(kAutoWrapOn, sizeof kAutoWrapOn - 1);
+  tcsetattr(gTerminalFd, TCSANOW, &gSavedMode);
+}
+
+// The program's raw mode. Async-signal-safe.
+void TakeOver() {
+  tcsetattr(gTerminalFd, TCSANOW, &gRawMode);
+  WriteNoWait(kAutoWrapOff, sizeof kAutoWrapOff - 1);
+}
+
 void Wake() {
   if (gWakeWrite >= 0) {
     const char byte = 1;
@@ -44,17 +72,17 @@ void OnSignal(int number) {
       gResize = 1;
       break;
     case SIGTSTP:
-      if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gSavedMode);
+      GiveBack();
       kill(getpid(), SIGSTOP);
       // Continued: raw again, as the program still owns the terminal.
-      if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gRawMode);
+      if (gRawActive) TakeOver();
       break;
     case SIGCONT:
       // Stopped by SIGSTOP, the shell may have reset the terminal meanwhile.
-      if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gRawMode);
+      if (gRawActive) TakeOver();
       break;
     default:  // SIGTERM, SIGHUP, SIGQUIT: the terminal is given back now, the end follows.
-      if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gSavedMode);
+      GiveBack();
       gRawActive = 0;
       gEndSignal = number;
       break;
@@ -65,7 +93,7 @@ void OnSignal(int number) {
 
 // A crash: the terminal is given back, then the signal does what it would have done.
 void OnFatalSignal(int number) {
-  if (gRawActive) tcsetattr(gTerminalFd, TCSANOW, &gSavedMode);
+  GiveBack();
   gRawActive = 0;
   signal(number, SIG_DFL);
   raise(number);  // delivered when the handler returns
@@ -138,12 +166,16 @@ void ConsoleDevice::Open(bool withSignals) {
     close(fd);
   }
   if (withSignals) InstallHandlers();
-  if (terminal_ && tcsetattr(gTerminalFd, TCSANOW, &gRawMode) == 0) gRawActive = 1;
+  if (terminal_) {
+    TakeOver();
+    gRawActive = 1;
+  }
 }
 
 void ConsoleDevice::RestoreMode() {
   if (!gRawActive) return;
   gRawActive = 0;
+  Write(kAutoWrapOn);
   tcsetattr(gTerminalFd, TCSADRAIN, &gSavedMode);
 }
 
