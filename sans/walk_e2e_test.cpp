@@ -272,8 +272,9 @@ TEST(SansWalk, BreakDuringAPausedWalkEndsWith255WhereTheWalkWas) {
 TEST(SansWalk, BreakDuringALongWalkEndsWith255InADirectoryOfTheWalk) {
   FixtureDrives drives;
   drives.MakeDrive('C');
-  for (int d = 1; d <= 100; ++d)
-    for (int f = 1; f <= 40; ++f)
+  // Long enough that the walk outlasts the typing by far.
+  for (int d = 1; d <= 200; ++d)
+    for (int f = 1; f <= 100; ++f)
       drives.AddFile('C', "L/D" + std::to_string(d) + "/F" + std::to_string(f) + ".TXT", 1);
   LaunchOptions options;
   options.args = {"/S"};
