@@ -58,7 +58,7 @@ Text ExpandFileNameWith(const Text& name, const std::function<Text(int drive)>& 
     result += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
   }
   ResolveDots(result);
-  if (result.size() > 3 && result.back() == '\\') result.pop_back();
+  while (result.size() > 3 && result.back() == '\\') result.pop_back();
   if (result.back() == ':') result += '\\';
   return CutTo(result, kMaxFullPath);
 }

@@ -63,6 +63,9 @@ std::size_t Utf8Length(unsigned char lead) {
 
 bool Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+// Bytes that can stand inside or at the end of a sequence; any other cuts it.
+bool InSequence(char byte) { return byte >= 0x20 && byte <= 0x7E; }
+
 }  // namespace
 
 void KeyDecoder::Feed(std::string_view bytes) { bytes_.append(bytes); }
@@ -102,6 +105,9 @@ std::size_t KeyDecoder::DecodeOne(std::string_view in, bool final) {
   const auto byte = static_cast<unsigned char>(in[0]);
   if (byte == kEsc) return DecodeEscape(in, final);
   if (byte >= 0x80) return DecodeUtf8(in, final);
+  // A NUL (Ctrl-@, Ctrl-Space) would read as the 0 that announces a scan code
+  // and make the next key one: it is no key here.
+  if (byte == 0) return 1;
   if (byte == 0x7F) {
     keys_.push_back('\b');
   } else if (byte == '\n' && lineFeedIsEnter_) {
@@ -122,6 +128,7 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view in, bool final) {
   if (in[1] != 'O') return lone();  // Esc, then the next byte as a key of its own
   if (in.size() < 3) return final ? lone() : 0;
   const char key = in[2];
+  if (!InSequence(key)) return lone();
   if (const std::uint8_t code = Ss3ScanCode(key)) {
     Extended(code);
   } else if (key == 'M') {
@@ -135,6 +142,7 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view in, bool final) {
 std::size_t KeyDecoder::DecodeCsi(std::string_view in, bool final) {
   if (in.size() > 2 && in[2] == '[') {  // the Linux console's F1..F5: ESC [ [ A..E
     if (in.size() < 4) return final ? (keys_.push_back(27), 1) : 0;
+    if (!InSequence(in[3])) return keys_.push_back(27), 1;
     if (in[3] >= 'A' && in[3] <= 'E') Extended(std::uint8_t(scan::kF1 + (in[3] - 'A')));
     return 4;
   }

@@ -4,7 +4,7 @@
 // lacks is dropped); the escape sequences of cursor and function keys, in
 // their CSI and SS3 forms (xterm, VT220, rxvt, the Linux console), become 0
 // followed by the BIOS scan code; modifiers are left off (Ctrl-Up is Up);
-// sequences of no key (mouse, focus) are dropped. Backspace (127 or 8) is 8,
+// sequences of no key (mouse, focus) and NUL bytes are dropped. Backspace (127 or 8) is 8,
 // Enter (CR) is 13. A lone Esc is told from the start of a sequence by time:
 // the caller decodes again with `final` once no more bytes came within a
 // short wait.
