@@ -1,0 +1,4 @@
+echo.
+format c:
+echo hi >out.txt
+%0 %1 %PATH% %after

@@ -1,0 +1,4 @@
+#include	<a.h>
+#include <>
+#include ">mixed>
+#include "x.h"

@@ -1,0 +1,4 @@
+#include <stdio.h>
+#include "local.h" // note
+  #include <sys/types.h>
+int main() {}
