@@ -82,6 +82,15 @@ TEST_F(Console, RowsCountFromTheLineWhereTheProgramStarted) {
   EXPECT_TRUE(shell.TerminalModeRestored());
 }
 
+TEST_F(Console, TheScreenCannotBeRedirected) {
+  const std::string file = (drives_.Root() / "redirected").string();
+  TerminalSession shell(drives_, "/bin/sh",
+                        {.args = {"-c", "exec \"$0\" \"$2\" >\"$1\" 2>&1", kProbe, file, "l:on\\sscreen"}});
+  ASSERT_EQ(shell.WaitExit(), 0);
+  EXPECT_EQ(shell.Row(1), "on screen");
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
+}
+
 TEST_F(Console, UmlautsBothWays) {
   TerminalSession probe(drives_, kProbe, {.args = {"l:\\x84\\x94\\x81\\xe1\\x8e\\xc4", "keys:3"}});
   ASSERT_TRUE(probe.WaitForText("äöüßÄ─"));

@@ -27,6 +27,10 @@
 //
 // Screen text is UTF-8 with trailing blanks removed; rows and columns count
 // from 1, as the DOS console does.
+//
+// Typing: until the program has taken the terminal (raw mode), the terminal
+// itself echoes what is typed and holds it as a line; so type only after the
+// program has shown something (WaitForText) or waits (WaitSettled).
 #pragma once
 
 #include <sys/types.h>
