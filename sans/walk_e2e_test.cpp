@@ -289,6 +289,54 @@ TEST(SansWalk, BreakDuringALongWalkEndsWith255InADirectoryOfTheWalk) {
   EXPECT_EQ(left.substr(0, tree.size()), tree) << left;
 }
 
+// Runs sans with /P in `start`, removes `removed` (a folder on C:) at the
+// first pause, and lets the listing go on; returns the run's rows.
+SansRun RemoveAtThePause(FixtureDrives& drives, std::vector<std::string> args,
+                         const std::string& start, const std::string& removed) {
+  LaunchOptions options;
+  options.args = std::move(args);
+  options.workingDirectory = StartIn(drives, 'C', start);
+  options.rows = kTallScreen;
+  TerminalSession session(drives, BuiltProgram("sans"), options);
+  SansRun run;
+  if (!session.WaitForText("Press a key to continue")) {
+    ADD_FAILURE() << "no pause";
+    return run;
+  }
+  std::filesystem::remove_all(drives.HostPath('C', removed));
+  session.Type(" ");
+  run.exitCode = session.WaitExit();
+  run.rows = session.Screen();
+  return run;
+}
+
+TEST(SansWalk, ASubdirectoryGoneBeforeTheWalkEntersItIsDriveNotValid) {
+  FixtureDrives drives;
+  drives.MakeDrive('C');
+  // The pause comes in A, with few lines of A left after it.
+  for (int f = 1; f <= 15; ++f) drives.AddFile('C', "R/A/F" + std::to_string(f) + ".TXT", 1);
+  drives.AddFile('C', "R/B/G.TXT", 1);
+  SansRun run = RemoveAtThePause(drives, {"/S", "/P"}, "R", "R/B");
+  EXPECT_EQ(run.exitCode, 1);
+  std::vector<std::string> rows = UsedRows(run);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back(), "Drive not valid - C:\\R\\B");
+  EXPECT_EQ(drives.ReadCdFile(), "");  // back in C:\R
+}
+
+TEST(SansWalk, AStartingDirectoryGoneAtTheEndIsReportedTwice) {
+  FixtureDrives drives;
+  drives.MakeDrive('C');
+  for (int f = 1; f <= 30; ++f) drives.AddFile('C', "GONE/F" + std::to_string(f) + ".TXT", 1);
+  SansRun run = RemoveAtThePause(drives, {"/P"}, "GONE", "GONE");
+  EXPECT_EQ(run.exitCode, 1);
+  std::vector<std::string> rows = UsedRows(run);
+  ASSERT_GE(rows.size(), 2u);
+  // Once from the return at the end, once more from the return of the exit.
+  EXPECT_EQ(rows[rows.size() - 2], "Path not valid - C:\\GONE");
+  EXPECT_EQ(rows.back(), "Path not valid - C:\\GONE");
+}
+
 TEST(SansWalk, NoMemoryForTheDirectoryStacksIsTheMemoryStop) {
   FixtureDrives drives;
   drives.MakeDrive('C');
