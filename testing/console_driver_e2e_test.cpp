@@ -215,6 +215,12 @@ TEST_F(Console, WithoutATerminalTheProgramsBytesGoToStandardOutput) {
                             "\r\nScanning ...\r\x1b[KC:\\HIT\r\nä\r\nkeys=121,13,132\r\n");
 }
 
+TEST_F(Console, WithoutATerminalPipedInputIsTypedAhead) {
+  const PipeResult run = RunWithoutTerminal(drives_, kProbe, {.args = {"waiting", "key", "waiting"}}, "x");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, "waiting=1\r\nkey=120\r\nwaiting=0\r\n");
+}
+
 TEST_F(Console, ACtrlCTypedAheadIsTheBreakAtTheNextWrite) {
   const PipeResult run = RunWithoutTerminal(drives_, kProbe, {.args = {"l:first"}}, "\x03");
   EXPECT_EQ(run.exitCode, 255);

@@ -44,6 +44,14 @@ PipeResult RunWithoutTerminal(const FixtureDrives& fixture, const std::string& p
     ADD_FAILURE() << "cannot make pipes";
     return result;
   }
+  // The input is in the pipe before the program starts (as far as the pipe
+  // holds it), so a program that looks for waiting keys at once sees it.
+  fcntl(in[1], F_SETFL, fcntl(in[1], F_GETFL) | O_NONBLOCK);
+  while (!input.empty()) {
+    const ssize_t written = write(in[1], input.data(), input.size());
+    if (written <= 0) break;
+    input.remove_prefix(std::size_t(written));
+  }
   ChildLaunch launch = PrepareLaunch(fixture, program, options, "");
   const pid_t pid = fork();
   if (pid < 0) {

@@ -153,6 +153,8 @@ struct PipeResult {
 
 // Runs the program with no controlling terminal (a new session), `input` on
 // standard input, which is then closed (so a key read after it meets the end).
+// The input is in the pipe before the program starts: all of it counts as
+// typed ahead (KeyWaiting is true from the first call).
 PipeResult RunWithoutTerminal(const FixtureDrives& fixture, const std::string& program,
                               const LaunchOptions& options = {}, std::string_view input = {},
                               Milliseconds timeout = kDefaultTimeout);
