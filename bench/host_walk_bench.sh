@@ -34,24 +34,20 @@ while made < 10000:
 PY
 sleep 0.2  # the tree's change times must be settled before the name cache trusts them
 
-# The best of three runs of a command, in milliseconds (the machine may be busy).
-time_ms() {
-  local best=0 s e i
-  for i in 1 2 3; do
-    s=$(date +%s%N)
-    "$@" >"$work/out" 2>&1
-    e=$(date +%s%N)
-    if ((best == 0 || (e - s) / 1000000 < best)); then best=$(((e - s) / 1000000)); fi
-  done
-  echo "$best"
-}
+elapsed_ms() { local s e; s=$(date +%s%N); "$@" >"$work/out" 2>&1; e=$(date +%s%N); echo $(((e - s) / 1000000)); }
 
 cd "$work/tree"
 find . -printf '%p %s\n' >/dev/null  # warm the host's caches once for both
-find_ms=$(time_ms find . -printf '%p %s\n')
 find_lines=$(find . -printf '%p %s\n' | wc -l)
-dos_ms=$(time_ms env DOSKIT_DRIVE_T="$work/tree" DOSKIT_STATE="$work/state" "$work/host_walk_bench")
+# Five rounds, the two taking turns, and the best of each: the machine may be busy.
+find_ms=0 dos_ms=0
+for round in 1 2 3 4 5; do
+  t=$(elapsed_ms find . -printf '%p %s\n')
+  if ((find_ms == 0 || t < find_ms)); then find_ms=$t; fi
+  t=$(elapsed_ms env DOSKIT_DRIVE_T="$work/tree" DOSKIT_STATE="$work/state" "$work/host_walk_bench")
+  if ((dos_ms == 0 || t < dos_ms)); then dos_ms=$t; fi
+done
 cat "$work/out"
-echo "find -printf '%p %s\\n': $((find_lines - 1)) entries in ${find_ms} ms (best of 3)"
-echo "DOS walk (whole process):  ${dos_ms} ms (best of 3)"
+echo "find -printf '%p %s\\n': $((find_lines - 1)) entries in ${find_ms} ms (best of 5)"
+echo "DOS walk (whole process):  ${dos_ms} ms (best of 5)"
 awk -v d="$dos_ms" -v f="$find_ms" 'BEGIN { if (f < 1) f = 1; printf "ratio DOS walk / find: %.2f (goal: at most 2)\n", d / f }'

@@ -14,6 +14,7 @@ namespace {
 
 Text CleanAliasPart(std::string_view part) {
   Text out;
+  out.reserve(part.size());
   for (char c : part) {
     if (c == ' ' || c == '.') continue;
     out += IsForbiddenNameChar(c) ? '_' : UpperNameChar(c);
@@ -31,9 +32,16 @@ Text AliasWithNumber(const AliasParts& parts, unsigned number) {
 }  // namespace
 
 Text ShortNameOf(std::string_view hostName) {
-  const auto converted = cp437::FromUtf8(hostName);
-  if (!converted) return {};
-  Text upper = UpperNameText(*converted);
+  // Twelve characters of code page 437 take at most 36 bytes of UTF-8.
+  if (hostName.empty() || hostName.size() > 36) return {};
+  Text upper;
+  if (std::all_of(hostName.begin(), hostName.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    upper = UpperNameText(hostName);
+  } else {
+    const auto converted = cp437::FromUtf8(hostName);
+    if (!converted) return {};
+    upper = UpperNameText(*converted);
+  }
   return IsShortName(upper) ? upper : Text();
 }
 
@@ -55,6 +63,7 @@ std::vector<Text> DosNamesOf(const std::vector<std::string>& hostNames) {
 
   std::vector<Text> names(hostNames.size());
   std::unordered_set<Text> taken;
+  taken.reserve(hostNames.size() * 2);
   for (std::size_t i : order) {
     Text name = ShortNameOf(hostNames[i]);
     if (!name.empty() && taken.insert(name).second) names[i] = std::move(name);

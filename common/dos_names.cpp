@@ -1,6 +1,7 @@
 // Character rules of DOS file names: case folding, forbidden bytes, the 8.3 form.
 #include "dos_names.h"
 
+#include <array>
 #include <string_view>
 
 namespace dos {
@@ -22,12 +23,20 @@ Text UpperNameText(std::string_view text) {
   return out;
 }
 
-bool IsForbiddenNameChar(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b < 0x20 || b == 0x7F) return true;
-  static constexpr std::string_view kForbidden = "\"*+,/:;<=>?[\\]|";
-  return kForbidden.find(c) != std::string_view::npos;
+namespace {
+
+constexpr std::array<bool, 256> MakeForbiddenTable() {
+  std::array<bool, 256> table{};
+  for (int b = 0; b < 0x20; ++b) table[b] = true;
+  table[0x7F] = true;
+  for (char c : std::string_view("\"*+,/:;<=>?[\\]|")) table[static_cast<unsigned char>(c)] = true;
+  return table;
 }
+constexpr std::array<bool, 256> kForbidden = MakeForbiddenTable();
+
+}  // namespace
+
+bool IsForbiddenNameChar(char c) { return kForbidden[static_cast<unsigned char>(c)]; }
 
 namespace {
 

@@ -132,6 +132,15 @@ bool ReadDosAttribAt(int folderFd, const std::string& folder, const std::string&
   return ReadDosAttrib(JoinPath(folder, name), true, attribute);
 }
 
+EntryInfo DescribeFolderItself(mode_t mode, time_t modified) {
+  struct stat info {};
+  info.st_mode = mode;
+  EntryInfo out;
+  out.attribute = ModeAttributes(info);
+  out.timeStamp = PackedTimeOf(modified);
+  return out;
+}
+
 bool DescribeEntry(int folderFd, const std::string& folder, dev_t folderDevice, const std::string& name,
                    EntryInfo& out) {
   struct stat info;

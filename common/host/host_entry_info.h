@@ -20,6 +20,9 @@ struct EntryInfo {
 bool DescribeEntry(int folderFd, const std::string& folder, dev_t folderDevice, const std::string& name,
                    EntryInfo& out);
 
+// The "." entry of a folder with that mode and modification time.
+EntryInfo DescribeFolderItself(mode_t mode, time_t modified);
+
 // The packed DOS time stamp of a host time, in local time.
 std::uint32_t PackedTimeOf(time_t when);
 

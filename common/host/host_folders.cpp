@@ -38,31 +38,48 @@ std::unordered_map<std::string, CachedFolder>& Cache() {
   return cache;
 }
 
-bool IsDirectoryEntry(int folderFd, const dirent& entry) {
+bool IsDirectoryEntry(int folderFd, const dirent64& entry) {
   if (entry.d_type == DT_DIR) return true;
   if (entry.d_type != DT_UNKNOWN) return false;
   struct stat info;
   return fstatat(folderFd, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::shared_ptr<FolderNames> ListFolder(const std::string& hostPath, int& error) {
-  DIR* folder = opendir(hostPath.c_str());
-  if (!folder) {
+// Reads the folder's names with getdents64 straight into the lists, sparing
+// the DIR stream's own checks and buffer per folder.
+bool ReadEntries(int fd, std::vector<std::string>& hostNames, std::vector<bool>& directories, int& error) {
+  alignas(8) char buffer[32768];
+  for (;;) {
+    const ssize_t got = getdents64(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = errno;
+      return false;
+    }
+    if (got == 0) return true;
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      hostNames.emplace_back(name);
+      directories.push_back(IsDirectoryEntry(fd, *entry));
+    }
+  }
+}
+
+std::shared_ptr<FolderNames> ListFolder(const std::string& hostPath, int folderFd, int& error) {
+  const int fd = folderFd >= 0 ? openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                               : open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
     error = errno;
     return nullptr;
   }
   std::vector<std::string> hostNames;
   std::vector<bool> directories;
-  errno = 0;
-  while (const dirent* entry = readdir(folder)) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    hostNames.emplace_back(name);
-    directories.push_back(IsDirectoryEntry(dirfd(folder), *entry));
-  }
-  error = errno;
-  closedir(folder);
-  if (error != 0) return nullptr;
+  const bool read = ReadEntries(fd, hostNames, directories, error);
+  close(fd);
+  if (!read) return nullptr;
 
   const std::vector<dos::Text> dosNames = dos::DosNamesOf(hostNames);
   auto names = std::make_shared<FolderNames>();
@@ -101,9 +118,9 @@ const FolderEntry* FolderNames::FindHost(const std::string& hostName) const {
   return nullptr;
 }
 
-std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, int& error) {
+std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, int& error, int folderFd) {
   struct stat info;
-  if (stat(hostPath.c_str(), &info) != 0) {
+  if ((folderFd >= 0 ? fstat(folderFd, &info) : stat(hostPath.c_str(), &info)) != 0) {
     error = errno;
     return nullptr;
   }
@@ -124,9 +141,11 @@ std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, 
   }
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
-  auto listed = ListFolder(hostPath, error);
+  auto listed = ListFolder(hostPath, folderFd, error);
   if (!listed) return nullptr;
   listed->device = info.st_dev;
+  listed->mode = info.st_mode;
+  listed->modified = info.st_mtime;
   std::shared_ptr<const FolderNames> names = std::move(listed);
   if (cache.size() >= kMaxCachedFolders) cache.clear();
   const bool settled = std::max(modified, changed) + kRacyNanoseconds < Nanoseconds(now);

@@ -22,7 +22,9 @@ struct FolderEntry {
 struct FolderNames {
   std::vector<FolderEntry> entries;
   std::size_t directoryCount = 0;  // the directories come first
-  dev_t device = 0;                // the folder's own device
+  dev_t device = 0;                // the folder's own device, mode and time,
+  mode_t mode = 0;                 // current while the listing is
+  time_t modified = 0;
 
   // The entry with that DOS name (upper case), or nullptr.
   const FolderEntry* FindDos(const dos::Text& dosName) const;
@@ -33,7 +35,8 @@ struct FolderNames {
 // The names of the folder at `hostPath`, from the cache when the folder's
 // identity and change times are what they were. Nothing, with `error` set to
 // the errno, when it cannot be read.
-std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, int& error);
+// With `folderFd` (the folder open already), the folder is checked and read through it.
+std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, int& error, int folderFd = -1);
 
 // Drops what is cached for a folder this process has just changed.
 void ForgetFolder(const std::string& hostPath);

@@ -52,7 +52,11 @@ ResultCode NextMatch(SearchState& search, FoundEntry& entry) {
     const Text& dosName = isDot ? kDotNames[at] : search.names->entries[at - dots].dosName;
     if (!TemplateMatches(search.pattern, dosName)) continue;
     host::EntryInfo info;
-    if (!host::DescribeEntry(search.folderFd, search.folder, search.folderDevice, hostName, info)) continue;
+    if (isDot && at == 0) {
+      info = host::DescribeFolderItself(search.names->mode, search.names->modified);
+    } else if (!host::DescribeEntry(search.folderFd, search.folder, search.folderDevice, hostName, info)) {
+      continue;
+    }
     if (!MaskAdmits(search.mask, info.attribute)) continue;
     entry.attribute = info.attribute;
     entry.timeStamp = info.timeStamp;
@@ -86,11 +90,10 @@ ResultCode FindFirstEntry(const Text& patternText, std::uint8_t mask, FoundEntry
 
   auto search = std::make_shared<SearchState>();
   search->folder = host::HostPathOf(host::State().drives[location.drive], location.steps);
-  int error = 0;
-  search->names = host::ReadFolderNames(search->folder, error);
-  if (!search->names) return error == ENOENT || error == ENOTDIR ? kPathNotFound : host::DosCodeOfErrno(error);
   search->folderFd = open(search->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (search->folderFd < 0) return kPathNotFound;
+  int error = errno;
+  if (search->folderFd >= 0) search->names = host::ReadFolderNames(search->folder, error, search->folderFd);
+  if (!search->names) return error == ENOENT || error == ENOTDIR ? kPathNotFound : host::DosCodeOfErrno(error);
   search->folderDevice = search->names->device;
   search->pattern = MakeSearchTemplate(parts.name);
   search->mask = mask;
