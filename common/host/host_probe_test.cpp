@@ -308,7 +308,6 @@ TEST_F(HostProbe, TheDosDateIsKeptAsAnOffsetFromTheHostDate) {
 }
 
 TEST_F(HostProbe, TheCommandLineIsSplitAsDosDoes) {
-  MakeFolder("d/Tools");
   const ProbeRun run = Probe("d", {"args", "two   words", "\tthird", "Gr\xC3\xBC\xC3\x9F"});
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "args 5 [args] [two] [words] [third] [Gr\x81\xE1] []");
   // The program's own path, on C: (the host's /) unless a drive holds it nearer.
