@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "fixture_drives.h"
 #include "terminal_harness.h"
@@ -13,6 +14,17 @@ namespace testing_support {
 namespace {
 
 const std::string kProbe = BuiltProgram("console_probe");
+
+// Polls `condition` for up to five seconds, pumping the session's output between looks.
+bool Eventually(TerminalSession& session, const std::function<bool()>& condition) {
+  for (int i = 0; i < 500; ++i) {
+    if (condition()) return true;
+    session.WaitForText("\x01never shown", Milliseconds{10});
+  }
+  return condition();
+}
+
+bool Cooked(TerminalSession& session) { return (session.CurrentMode().c_lflag & ICANON) != 0; }
 
 class Console : public ::testing::Test {
  protected:
@@ -170,6 +182,15 @@ TEST_F(Console, SignalsEndTheProgramWithTheTerminalRestored) {
   }
 }
 
+TEST_F(Console, AnEndingSignalEndsABusyProgramToo) {
+  TerminalSession probe(drives_, kProbe, {.args = {"l:ready", "busy:20000", "l:not\\sreached"}});
+  ASSERT_TRUE(probe.WaitForText("ready"));  // shown while the program works: the flush timer
+  probe.Signal(SIGTERM);
+  EXPECT_TRUE(Eventually(probe, [&] { return probe.TerminalModeRestored(); }));  // before the end
+  EXPECT_EQ(probe.WaitExit(Milliseconds{5000}), 128 + SIGTERM);
+  EXPECT_FALSE(probe.WaitForText("not reached", Milliseconds{0}));
+}
+
 TEST_F(Console, ACrashGivesTheTerminalBack) {
   TerminalSession probe(drives_, kProbe, {.args = {"l:ready", "abort"}});
   EXPECT_EQ(probe.WaitExit(), 128 + SIGABRT);
@@ -180,18 +201,11 @@ TEST_F(Console, AStoppedProgramLeavesTheTerminalCookedAndTakesItBackWhenContinue
   TerminalSession probe(drives_, kProbe, {.args = {"l:ready", "key"}});
   ASSERT_TRUE(probe.WaitForText("ready"));
   ASSERT_TRUE(probe.WaitSettled());
-  const auto waitForMode = [&](bool cooked) {
-    for (int i = 0; i < 500; ++i) {
-      if (((probe.CurrentMode().c_lflag & ICANON) != 0) == cooked) return true;
-      probe.WaitForText("never shown", Milliseconds{10});
-    }
-    return false;
-  };
   probe.Signal(SIGTSTP);
-  EXPECT_TRUE(waitForMode(true));
+  EXPECT_TRUE(Eventually(probe, [&] { return Cooked(probe); }));
   EXPECT_TRUE(probe.TerminalModeRestored());
   probe.Signal(SIGCONT);
-  EXPECT_TRUE(waitForMode(false));
+  EXPECT_TRUE(Eventually(probe, [&] { return !Cooked(probe); }));
   probe.Type("k");
   EXPECT_EQ(probe.WaitExit(), 0);
   EXPECT_EQ(probe.Row(2), "key=107");

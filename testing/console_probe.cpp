@@ -11,7 +11,9 @@
 //   flood:N   N lines "line 000001 ...", for long output
 //   exit:N    EndProgram(N)
 //   abort     crashes (std::abort)
+//   busy:MS   works for MS milliseconds without a console call
 // In TEXT, "\r", "\n", "\b", "\a", "\s" (a blank) and "\xHH" stand for those bytes.
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -92,6 +94,10 @@ void Step(const dos::Text& word) {
     dos::ConsoleWriteLine("waiting=1");
   } else if (Starts(word, "flood:", rest)) {
     Flood(std::stoi(rest));
+  } else if (Starts(word, "busy:", rest)) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::stoi(rest));
+    while (std::chrono::steady_clock::now() < end) {
+    }
   } else if (word == "abort") {
     std::abort();
   } else if (Starts(word, "exit:", rest)) {

@@ -54,6 +54,23 @@ void TakeOver() {
   WriteNoWait(kAutoWrapOff, sizeof kAutoWrapOff - 1);
 }
 
+// An ending signal is acted on at the driver's next call, where the program
+// can still end in order (DOS state written). A program busy elsewhere for
+// longer than this ends without that, so that the signal is never ignored.
+constexpr unsigned kOrderlyEndSeconds = 1;
+volatile sig_atomic_t gForcedExitCode = 0;
+
+void OnOrderlyEndTimeout(int) { _exit(gForcedExitCode); }
+
+void ArmForcedEnd(int number) {
+  gForcedExitCode = 128 + number;
+  struct sigaction action{};
+  action.sa_handler = OnOrderlyEndTimeout;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGALRM, &action, nullptr);
+  alarm(kOrderlyEndSeconds);
+}
+
 void Wake() {
   if (gWakeWrite >= 0) {
     const char byte = 1;
@@ -61,7 +78,8 @@ void Wake() {
   }
 }
 
-// Only async-signal-safe calls in the handlers: tcsetattr, kill, raise, signal, write.
+// Only async-signal-safe calls in the handlers: tcsetattr, fcntl, kill, raise,
+// signal, sigaction, alarm, write, _exit.
 void OnSignal(int number) {
   const int savedErrno = errno;
   switch (number) {
@@ -85,6 +103,7 @@ void OnSignal(int number) {
       GiveBack();
       gRawActive = 0;
       gEndSignal = number;
+      ArmForcedEnd(number);
       break;
   }
   Wake();
@@ -117,9 +136,11 @@ void Install(int number, bool resetAfterFirst) {
   struct sigaction action{};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
-  // No SA_RESTART: a signal must end a wait for a key. A second ending signal
-  // while the first is still being handled ends the process outright.
-  action.sa_flags = resetAfterFirst ? SA_RESETHAND : 0;
+  // SA_RESTART keeps the host's other system calls from failing with EINTR (a
+  // resized window must not end a file write); a wait for a key still wakes,
+  // as poll is never restarted and the wake pipe is written. A second ending
+  // signal while the first is still being handled ends the process outright.
+  action.sa_flags = SA_RESTART | (resetAfterFirst ? SA_RESETHAND : 0);
   sigaction(number, &action, nullptr);
 }
 

@@ -6,6 +6,8 @@
 // reports a new window size; a crash (SIGSEGV, SIGABRT, ...) gives the mode
 // back before the process dies. A handler only restores the mode and sets a flag
 // (and wakes a waiting Read); the driver acts on the flags at its next call.
+// A program that makes no console call within a second of an ending signal is
+// ended there and then, with the same exit code (128 + the signal).
 #pragma once
 
 #include <string>
@@ -29,6 +31,7 @@ class ConsoleDevice {
   // started, e.g. by a unit test).
   void Open(bool withSignals);
   bool IsTerminal() const { return terminal_; }
+  int OutputFd() const { return outputFd_; }
 
   // The terminal's mode back as it was at Open; the device stays usable.
   void RestoreMode();

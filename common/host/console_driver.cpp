@@ -2,8 +2,9 @@
 //
 // Output is gathered in a buffer and written in large pieces: when the buffer
 // is full, before every wait for a key, at ClearLineEnd (the interactive
-// updates of a progress line), when it has waited longer than a moment, and at
-// the end. While output flows, the keyboard is looked at every few
+// updates of a progress line), when it has waited longer than a moment (also
+// while the program works between console calls, through the flush timer),
+// and at the end. While output flows, the keyboard is looked at every few
 // milliseconds, so a Ctrl-C typed during a long listing stops it.
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "dos.h"
 #include "host/console_binding.h"
 #include "host/console_device.h"
+#include "host/console_flush_timer.h"
 #include "host/host_process.h"
 #include "key_decoder.h"
 #include "teletype.h"
@@ -33,6 +35,7 @@ class Console {
     if (bound_) return;
     bound_ = true;
     device_.Open(withSignals);
+    if (withSignals) FlushTimer::Start(device_.OutputFd());
     const bool terminal = device_.IsTerminal();
     teletype_ = console::Teletype(device_.WindowRows(), terminal ? console::Teletype::Screen::Terminal
                                                                  : console::Teletype::Screen::Stream);
@@ -41,6 +44,8 @@ class Console {
   }
 
   void Release() {
+    InCall call(*this);
+    FlushTimer::Stop();
     Flush();
     device_.RestoreMode();
     released_ = true;
@@ -48,6 +53,7 @@ class Console {
 
   // Writes `text`, then `lineEnd`; a break waiting is noticed before either.
   void Write(std::string_view text, std::string_view lineEnd = {}) {
+    InCall call(*this);
     Ready();
     CheckKeysDuringOutput();
     if (output_.empty()) heldSince_ = Clock::now();
@@ -57,6 +63,7 @@ class Console {
   }
 
   std::uint8_t ReadKey() {
+    InCall call(*this);
     Ready();
     Flush();
     WaitForKey();
@@ -66,6 +73,7 @@ class Console {
   }
 
   bool KeyWaiting() {
+    InCall call(*this);
     Ready();
     if (decoder_.HasKey()) return true;
     ReadWaiting(0);
@@ -76,16 +84,19 @@ class Console {
   }
 
   int CursorRow() {
+    InCall call(*this);
     Ready();
     return teletype_.Row();
   }
 
   void MoveCursor(int column, int row) {
+    InCall call(*this);
     Ready();
     teletype_.MoveCursor(column, row, output_);
   }
 
   void ClearLineEnd() {
+    InCall call(*this);
     Ready();
     teletype_.ClearLineEnd(output_);
     Flush();
@@ -93,11 +104,29 @@ class Console {
 
   void PollBreak() {
     if (!bound_ || released_) return;
+    InCall call(*this);
     Ready();
     CheckKeysDuringOutput();
   }
 
  private:
+  // Marks a console call, so that the flush timer leaves the buffer alone
+  // meanwhile (calls nest: the break stop writes through ConsoleWriteLine).
+  class InCall {
+   public:
+    explicit InCall(Console& console) : console_(console) {
+      if (console_.callDepth_++ == 0 && FlushTimer::EnterCall()) console_.output_.clear();
+    }
+    ~InCall() {
+      if (--console_.callDepth_ == 0) FlushTimer::LeaveCall(console_.output_);
+    }
+    InCall(const InCall&) = delete;
+    InCall& operator=(const InCall&) = delete;
+
+   private:
+    Console& console_;
+  };
+
   // Binds a console used before the program was started (no terminal modes
   // changed, no handlers), and acts on the signals that came since the last call.
   void Ready() {
@@ -172,6 +201,7 @@ class Console {
     }
   }
 
+  int callDepth_ = 0;
   bool bound_ = false;
   bool released_ = false;
   bool stopping_ = false;
