@@ -61,20 +61,12 @@ std::string CellsToText(const VTermScreenCell* cells, int count) {
   return TrimRight(text);
 }
 
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
+// The terminal's answers to the program's queries; dropped when its input is full.
+void WriteAnswer(int fd, std::string_view bytes) {
+  for (int tries = 0; !bytes.empty() && tries < 100; ++tries) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno == EAGAIN) {
-      pollfd wait{fd, POLLOUT, 0};
-      poll(&wait, 1, 100);
-      continue;
-    }
-    if (written <= 0) {
-      ADD_FAILURE() << "cannot type into the terminal";
-      return;
-    }
-    bytes.remove_prefix(std::size_t(written));
+    if (written > 0) bytes.remove_prefix(std::size_t(written));
+    if (written < 0 && errno != EINTR && errno != EAGAIN) return;
   }
 }
 
@@ -143,7 +135,7 @@ struct TerminalSession::VtScreen {
         vt,
         [](const char* bytes, size_t length, void* user) {
           int fd = static_cast<VtScreen*>(user)->answerFd;
-          if (fd >= 0) WriteAll(fd, std::string_view(bytes, length));
+          if (fd >= 0) WriteAnswer(fd, std::string_view(bytes, length));
         },
         this);
   }
@@ -215,7 +207,22 @@ TerminalSession::~TerminalSession() {
 }
 
 void TerminalSession::Type(std::string_view utf8Text) {
-  if (master_ >= 0) WriteAll(master_, utf8Text);
+  if (master_ < 0) return;
+  // The terminal's input queue may be full while the program does not read:
+  // keep reading its output meanwhile (it may be stuck writing), and give up
+  // after the default timeout.
+  const auto deadline = Clock::now() + kDefaultTimeout;
+  while (!utf8Text.empty()) {
+    const ssize_t written = write(master_, utf8Text.data(), utf8Text.size());
+    if (written > 0) {
+      utf8Text.remove_prefix(std::size_t(written));
+    } else if (written < 0 && (errno == EAGAIN || errno == EINTR) && Clock::now() < deadline) {
+      Pump(Milliseconds{10});
+    } else {
+      ADD_FAILURE() << "cannot type into the terminal: the program reads no input";
+      return;
+    }
+  }
 }
 
 void TerminalSession::Press(Key key) { Type(KeyBytes(key)); }
