@@ -103,6 +103,19 @@ TEST_F(Console, TheScreenCannotBeRedirected) {
   EXPECT_EQ(std::filesystem::file_size(file), 0u);
 }
 
+TEST_F(Console, AResizedTerminalGivesTheWindowItsNewHeight) {
+  std::vector<std::string> args = {"l:ready", "key"};
+  for (int i = 0; i < 10; ++i) args.push_back("l:x");
+  args.push_back("row");
+  TerminalSession probe(drives_, kProbe, {.args = args});
+  ASSERT_TRUE(probe.WaitForText("ready"));
+  probe.Resize(6, 80);
+  probe.Type(" ");
+  ASSERT_EQ(probe.WaitExit(), 0);
+  EXPECT_EQ(probe.Row(5), "row=6");  // asked on the last row; its line end scrolled it up
+  EXPECT_EQ(probe.CursorRow(), 6);
+}
+
 TEST_F(Console, UmlautsBothWays) {
   TerminalSession probe(drives_, kProbe, {.args = {"l:\\x84\\x94\\x81\\xe1\\x8e\\xc4", "keys:3"}});
   ASSERT_TRUE(probe.WaitForText("äöüßÄ─"));
