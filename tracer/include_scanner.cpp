@@ -32,9 +32,14 @@ void EchoNewEntry(RunState& run, std::string_view file, std::string_view entry, 
 }  // namespace
 
 int DateiLesen(RunState& run, std::string_view name) {
-  TextFile file;
+  TextFile& file = run.source;
   if (!file.HasBuffer()) FehlerMelden("DateiLesen", true);
   if (!file.Open(name)) return kNotReadable;
+  // Closed on every way out, so the next call finds the reader free.
+  struct Closer {
+    TextFile& file;
+    ~Closer() { file.Close(); }
+  } closer{file};
 
   int result = kNoEntries;
   bool header_pending = true;

@@ -65,7 +65,7 @@ void Einfuegen(NameList& list, NameNode*& position, std::string_view text) {
   if (copy == nullptr) FehlerMelden("Einfuegen", true);
   if (!text.empty()) std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
-  if (!list.index.Add({copy, text.size()})) FehlerMelden("Einfuegen", true);
+  if (list.indexed && !list.index.Add({copy, text.size()})) FehlerMelden("Einfuegen", true);
 
   NameNode* here = position;
   *moved = *here;
@@ -80,7 +80,13 @@ void Append(NameList& list, std::string_view text) {
   Einfuegen(list, list.end, text);
 }
 
-bool Contains(const NameList& list, std::string_view text) {
+bool Contains(NameList& list, std::string_view text) {
+  if (!list.indexed) {
+    for (const NameNode* node = list.first; IsEntry(node); node = node->next) {
+      if (!list.index.Add(node->Text())) FehlerMelden("Einfuegen", true);
+    }
+    list.indexed = true;
+  }
   return list.index.Contains(text);
 }
 

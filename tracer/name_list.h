@@ -22,12 +22,15 @@ struct NameNode {
 
 // A name list: its handle (the first node), the position that appends use
 // (kept on the end node), the index of its texts, and the storage for both.
+// The index is built on the first lookup and kept up to date from then on,
+// so lists that are never searched do not pay for it.
 // Nodes and texts are never freed while the list lives, so walks, handles
 // and positions stay valid whatever is added.
 struct NameList {
   NameNode* first = nullptr;
   NameNode* end = nullptr;
   NameIndex index;
+  bool indexed = false;
   TextArena storage;
 };
 
@@ -45,7 +48,8 @@ void Einfuegen(NameList& list, NameNode*& position, std::string_view text);
 void Append(NameList& list, std::string_view text);
 
 // Returns true when an entry equal to text, byte for byte, was ever added.
-bool Contains(const NameList& list, std::string_view text);
+// On no memory for the index: FehlerMelden("Einfuegen", memory).
+bool Contains(NameList& list, std::string_view text);
 
 // Sorts the entries stably by unsigned byte order ("A" < "a", "\"" < "<",
 // "ab" < "abc"); the handle then refers to the new first node, the end node

@@ -78,11 +78,15 @@ TEST(NameList, InsertInFrontOfAnEntryMovesTheEntryBehind) {
 TEST(NameList, IndexFindsExactBytesOnly) {
   NameList list;
   InitList(list);
+  Append(list, "<early.h>");
+  EXPECT_TRUE(Contains(list, "<early.h>"));  // the first lookup builds the index from the entries
+  EXPECT_FALSE(Contains(list, "<file0.h>"));
   for (int i = 0; i < 5000; ++i) Append(list, "<file" + std::to_string(i) + ".h>");
   Append(list, std::string("a\0b", 3));
   Append(list, "");
-  EXPECT_TRUE(Contains(list, "<file0.h>"));
+  EXPECT_TRUE(Contains(list, "<file0.h>"));  // appends after it are in the index too
   EXPECT_TRUE(Contains(list, "<file4999.h>"));
+  EXPECT_TRUE(Contains(list, "<early.h>"));
   EXPECT_FALSE(Contains(list, "\"file0.h\""));
   EXPECT_FALSE(Contains(list, "<FILE0.h>"));
   EXPECT_FALSE(Contains(list, "<file5000.h>"));

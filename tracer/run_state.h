@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "name_list.h"
+#include "text_file.h"
 
 namespace tracer {
 
@@ -31,6 +32,10 @@ struct RunState {
   NameList includes;
   NameList locations;
   NameList not_found;
+
+  // The reader the scanner opens every source file with, so its large
+  // buffer is reserved once for the whole run.
+  TextFile source;
 };
 
 }  // namespace tracer
