@@ -76,7 +76,8 @@ inline bool StateFileComplete(const std::filesystem::path& path, std::string* te
 
 // The directory the state file keeps for drive `letter`, "" when none.
 inline std::string SavedDirectory(const std::filesystem::path& path, char letter) {
-  const auto& directory = host::ParseState(ReadBytes(path)).directories[letter - 'A'];
+  const host::SavedState state = host::ParseState(ReadBytes(path));
+  const auto& directory = state.directories[letter - 'A'];
   return directory ? *directory : "";
 }
 
