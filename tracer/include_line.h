@@ -23,7 +23,9 @@ struct LineCheck {
 };
 
 // Checks one line as read (line end included when there is one) against the
-// delimiter set. Only spaces count as blanks; a tab does not.
+// delimiter set. Only spaces count as blanks; a tab does not. A NUL byte is
+// an ordinary character: the line is all that was read, never cut at a NUL,
+// so "<a\0b>" stays one entry that names no file instead of turning into "a".
 //   "#include <a.h> // x\n" => kEntry "<a.h>";   "  #include \"b\"\n" => kEntry "\"b\""
 //   "#include\t<a.h>\n" => kNoInclude;            "#include a.h\n" => kFaulty
 //   "#include <a h>\n" => kFaulty;                "#include <a.h>" => kNoNewline

@@ -34,6 +34,9 @@ void EchoNewEntry(RunState& run, std::string_view file, std::string_view entry, 
 int DateiLesen(RunState& run, std::string_view name) {
   TextFile& file = run.source;
   if (!file.HasBuffer()) FehlerMelden("DateiLesen", true);
+  // One open serves both as the test whether the file is there and for the
+  // scan: a file that vanishes between a test and a second open cannot make
+  // the scan fail, and a large tree costs half the opens.
   if (!file.Open(name)) return kNotReadable;
   // Closed on every way out, so the next call finds the reader free.
   struct Closer {
