@@ -52,7 +52,8 @@ std::optional<dos::Text> ReadNextLine(BatchSource& source) {
     if (c == '\n') break;
     if (c == kEndOfFile) {
       source.ended = true;
-      return line.empty() ? std::nullopt : std::optional<dos::Text>(line);
+      if (line.empty()) return std::nullopt;
+      break;  // a CR before it still ends the line
     }
     line += c;
   }
