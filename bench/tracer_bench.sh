@@ -59,9 +59,13 @@ measure() {
   echo "$label $median $rss $status" >>"$root/results.txt"
 }
 
+# warm DIR: one unmeasured pass, so every tool meets the same warm caches.
+warm() { (cd "$1" && "$reader" io_list.txt >/dev/null); }
+
 includes() { local k; for ((k = 0; k < 8; k++)); do printf -- '-Iinc%d ' "$k"; done; }
 run_all() {
   local dir=$1 tag=$2
+  warm "$dir"
   measure "$dir" "$runs" "minimal-reader$tag" "$reader" io_list.txt
   measure "$dir" "$runs" "headertracker$tag" "$HEADERTRACKER" start.c -path paths.txt
   # shellcheck disable=SC2046
@@ -86,6 +90,7 @@ run_all "$root/small" "-small"
 echo
 echo "== memory: headertracker on a quarter of the large tree"
 make_tree "$root/quarter" $((headers / 4)) ifndef
+warm "$root/quarter"
 measure "$root/quarter" 1 "headertracker-q" "$HEADERTRACKER" start.c -path paths.txt
 echo
 echo "== goals"
