@@ -158,6 +158,15 @@ TEST_F(TracerRun, SortAloneWritesNoPathSection) {
             "alpha.h\nmissing.h\nstdio.h\n\n");
 }
 
+TEST_F(TracerRun, VerboseAloneKeepsThePathFileOrder) {
+  const RunResult result = Run({"main.c", "-v", "-p", "paths.txt"});
+  EXPECT_EQ(result.exit_code, 0);
+  const std::string head = "Zu durchsuchende Pfade:\n=======================\nsys/\ninc/\n\n\n==> main.c <==\n";
+  EXPECT_EQ(result.out.substr(0, head.size()), head);
+  // sys/ is searched first, so sys/lib.h is scanned (and echoed) before inc/lib.h.
+  EXPECT_LT(result.out.find("==> sys/lib.h <=="), result.out.find("==> inc/lib.h <=="));
+}
+
 TEST_F(TracerRun, ReportIntoAnOutputFile) {
   dir.Write("report.txt", "old content that is longer than nothing\n");
   const RunResult result = Run({"plain.c", "report.txt", "extra", "-v"}, "  Y\n");
