@@ -17,7 +17,7 @@ struct Wait {
   const char* name;
   const char* tool;
   std::vector<std::string> args;
-  const char* waitText;  // on the screen once the program waits (or writes)
+  const char* waitText;  // on the screen once the program waits (or while it writes)
   std::function<void(FixtureDrives&)> prepare;
 };
 
@@ -32,16 +32,20 @@ void HuntTree(FixtureDrives& drives) {
 
 void ExistingBatchFile(FixtureDrives& drives) { drives.AddFile('C', "WORK/SAVE.BAT", 10); }
 
+// Long enough that the listing is still being written when the break comes,
+// also on a slow machine (the console does not wait for the terminal).
 void LongTree(FixtureDrives& drives) {
-  for (int d = 1; d <= 100; ++d) {
+  for (int d = 1; d <= 200; ++d) {
     for (int f = 1; f <= 100; ++f) drives.AddFile('C', "WORK/D" + std::to_string(d) + "/F" + std::to_string(f) + ".TXT", 1);
   }
 }
 
+void PrintTo(const Wait& wait, std::ostream* out) { *out << wait.name; }
+
 std::vector<Wait> Waits() {
   return {
       {"SansPause", "sans", {"/P"}, "Press a key to continue", TwoScreensOfFiles},
-      {"SansMidListing", "sans", {"/S"}, "F1       TXT", LongTree},
+      {"SansMidListing", "sans", {"/S"}, "TXT", LongTree},
       {"HuntHitPrompt", "hunt", {"D:TOOLS"}, "Q)uit  >", HuntTree},
       {"HuntReportKeyWait", "hunt", {"Q:TOOLS"}, "Drive not valid",
        [](FixtureDrives& drives) { drives.MakeDriveWithoutMedium('Q'); }},
@@ -54,10 +58,13 @@ class BreakAt : public ::testing::TestWithParam<Wait> {
  protected:
   // C:\WORK current, the tool on C:\TOOLS, and a state to keep (C:\WORK).
   std::unique_ptr<TerminalSession> Start(const Wait& wait) {
-    drives_.MakeDrive('C');
-    drives_.AddFolder('C', "WORK");
-    wait.prepare(drives_);
-    const std::string tool = InstallTool(drives_, wait.tool);
+    if (tool_.empty()) {
+      drives_.MakeDrive('C');
+      drives_.AddFolder('C', "WORK");
+      wait.prepare(drives_);
+      tool_ = InstallTool(drives_, wait.tool);
+    }
+    const std::string& tool = tool_;
     LaunchOptions options;
     options.args = wait.args;
     options.workingDirectory = drives_.HostPath('C', "WORK").string();
@@ -66,6 +73,7 @@ class BreakAt : public ::testing::TestWithParam<Wait> {
     return session;
   }
   FixtureDrives drives_;
+  std::string tool_;
 };
 
 TEST_P(BreakAt, EndsWith255AndGivesEverythingBack) {

@@ -18,6 +18,8 @@ struct FullDiskCase {
   int bytesAllowed;  // 0: not even the first buffer; 100: the file is cut inside
 };
 
+void PrintTo(const FullDiskCase& c, std::ostream* out) { *out << c.tool << " " << c.bytesAllowed; }
+
 class FullDisk : public ::testing::TestWithParam<FullDiskCase> {};
 
 TEST_P(FullDisk, IsTheIoErrorStopAndKeepsTheStateFile) {

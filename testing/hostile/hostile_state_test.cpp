@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -92,6 +93,8 @@ struct Damage {
 void WriteState(const FixtureDrives& drives, const std::string& bytes) {
   std::ofstream(drives.StatePath(), std::ios::binary) << bytes;
 }
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 std::vector<Damage> Damages() {
   return {
