@@ -33,7 +33,7 @@ Text GetCurrentDir(int drive) {
     if (i > 0) path += '\\';
     path += steps[i].dosName;
   }
-  return CutTo(path);
+  return CutTo(std::move(path));
 }
 
 ResultCode ChangeDir(const Text& pathText) {

@@ -38,6 +38,18 @@ std::unordered_map<std::string, CachedFolder>& Cache() {
   return cache;
 }
 
+// Counts the listings replaced or dropped; a listing added for a folder not
+// cached before changes nothing that was taken from the cache.
+std::uint64_t& Generation() {
+  static std::uint64_t generation = 0;
+  return generation;
+}
+
+// Drops a listing that no longer holds.
+void Drop(const std::string& hostPath) {
+  if (Cache().erase(hostPath) != 0) ++Generation();
+}
+
 bool IsDirectoryEntry(int folderFd, const dirent64& entry) {
   if (entry.d_type == DT_DIR) return true;
   if (entry.d_type != DT_UNKNOWN) return false;
@@ -68,9 +80,9 @@ bool ReadEntries(int fd, std::vector<std::string>& hostNames, std::vector<bool>&
   }
 }
 
+// Reads through `folderFd` when given, else through a handle of its own.
 std::shared_ptr<FolderNames> ListFolder(const std::string& hostPath, int folderFd, int& error) {
-  const int fd = folderFd >= 0 ? openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                               : open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = folderFd >= 0 ? folderFd : open(hostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     error = errno;
     return nullptr;
@@ -78,7 +90,7 @@ std::shared_ptr<FolderNames> ListFolder(const std::string& hostPath, int folderF
   std::vector<std::string> hostNames;
   std::vector<bool> directories;
   const bool read = ReadEntries(fd, hostNames, directories, error);
-  close(fd);
+  if (fd != folderFd) close(fd);
   if (!read) return nullptr;
 
   const std::vector<dos::Text> dosNames = dos::DosNamesOf(hostNames);
@@ -122,10 +134,12 @@ std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, 
   struct stat info;
   if ((folderFd >= 0 ? fstat(folderFd, &info) : stat(hostPath.c_str(), &info)) != 0) {
     error = errno;
+    Drop(hostPath);
     return nullptr;
   }
   if (!S_ISDIR(info.st_mode)) {
     error = ENOTDIR;
+    Drop(hostPath);
     return nullptr;
   }
   auto& cache = Cache();
@@ -142,17 +156,34 @@ std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, 
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   auto listed = ListFolder(hostPath, folderFd, error);
-  if (!listed) return nullptr;
+  if (!listed) {
+    Drop(hostPath);
+    return nullptr;
+  }
   listed->device = info.st_dev;
   listed->mode = info.st_mode;
   listed->modified = info.st_mtime;
   std::shared_ptr<const FolderNames> names = std::move(listed);
-  if (cache.size() >= kMaxCachedFolders) cache.clear();
+  if (cache.size() >= kMaxCachedFolders) {
+    cache.clear();
+    ++Generation();
+  }
   const bool settled = std::max(modified, changed) + kRacyNanoseconds < Nanoseconds(now);
-  cache[hostPath] = {info.st_dev, info.st_ino, modified, changed, settled, names};
+  const auto [at, added] = cache.try_emplace(hostPath);
+  if (!added) ++Generation();
+  at->second = {info.st_dev, info.st_ino, modified, changed, settled, names};
   return names;
 }
 
-void ForgetFolder(const std::string& hostPath) { Cache().erase(hostPath); }
+std::shared_ptr<const FolderNames> CachedFolderNames(const std::string& hostPath) {
+  const auto& cache = Cache();
+  const auto found = cache.find(hostPath);
+  if (found == cache.end() || !found->second.trusted) return nullptr;
+  return found->second.names;
+}
+
+void ForgetFolder(const std::string& hostPath) { Drop(hostPath); }
+
+std::uint64_t FolderCacheGeneration() { return Generation(); }
 
 }  // namespace host

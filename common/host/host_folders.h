@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,10 +36,21 @@ struct FolderNames {
 // The names of the folder at `hostPath`, from the cache when the folder's
 // identity and change times are what they were. Nothing, with `error` set to
 // the errno, when it cannot be read.
-// With `folderFd` (the folder open already), the folder is checked and read through it.
+// With `folderFd` (the folder freshly opened), the folder is checked and read
+// through it, from its current position.
 std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, int& error, int folderFd = -1);
+
+// The names of the folder at `hostPath` as last read, without asking the host
+// whether they are still current: for a folder on the way to one that is then
+// checked, whose host path resolving proves this one is still there. Nothing
+// when none are cached or they were read while the folder was still changing.
+std::shared_ptr<const FolderNames> CachedFolderNames(const std::string& hostPath);
 
 // Drops what is cached for a folder this process has just changed.
 void ForgetFolder(const std::string& hostPath);
+
+// Grows whenever a cached listing is replaced or dropped: while it stays the
+// same, every listing CachedFolderNames gave is still the one it gives.
+std::uint64_t FolderCacheGeneration();
 
 }  // namespace host

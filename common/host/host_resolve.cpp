@@ -8,6 +8,7 @@
 #include "dos_names.h"
 #include "host/host_errno.h"
 #include "host/host_folders.h"
+#include "host/host_resolve_cache.h"
 
 namespace host {
 namespace {
@@ -18,19 +19,116 @@ bool IsFolderOrLinkToOne(const std::string& folder, const FolderEntry& entry) {
   return stat(JoinHostPath(folder, entry.hostName).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// One step down from `steps` to the component `name`; 3 when it is not a folder there.
-dos::ResultCode StepInto(const Drive& drive, std::string_view name, std::vector<PathStep>& steps) {
-  const auto key = dos::LookupKey(name);
-  if (!key) return dos::kPathNotFound;
-  const std::string folder = HostPathOf(drive, steps);
-  int error = 0;
-  const auto names = ReadFolderNames(folder, error);
-  if (!names) return error == ENOENT || error == ENOTDIR ? dos::kPathNotFound : DosCodeOfErrno(error);
-  const FolderEntry* found = names->FindDos(*key);
-  if (!found) return dos::kPathNotFound;
-  const FolderEntry& entry = *found;
-  if (!IsFolderOrLinkToOne(folder, entry)) return dos::kPathNotFound;
-  steps.push_back({entry.dosName, entry.hostName});
+// The components of a path after its drive and leading "\", in order: "A\B\"
+// => {"A", "B"}, "A\\B" => {"A", "", "B"}.
+std::vector<std::string_view> ComponentsOf(std::string_view rest) {
+  std::vector<std::string_view> names;
+  names.reserve(8);
+  while (!rest.empty()) {
+    const auto cut = rest.find('\\');
+    names.push_back(rest.substr(0, cut));
+    rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
+  }
+  return names;
+}
+
+bool IsLookup(std::string_view name) { return name != "." && name != ".."; }
+
+// A walk down from a drive's folder, keeping the host path of where it stands.
+class Walk {
+ public:
+  Walk(const Drive& drive, std::vector<PathStep> steps)
+      : drive_(&drive), steps_(std::move(steps)), folder_(HostPathOf(drive, steps_)) {}
+
+  // Goes through `names`. With `fromCache`, each folder but the one the last
+  // lookup is made in is read from the cache when it is there, unchecked.
+  dos::ResultCode Through(const std::vector<std::string_view>& names, bool fromCache) {
+    steps_.reserve(steps_.size() + names.size());
+    std::size_t lastLookup = names.size();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (IsLookup(names[i])) lastLookup = i;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == ".") continue;
+      if (names[i] == "..") {
+        if (steps_.empty()) return dos::kPathNotFound;
+        steps_.pop_back();
+        folder_ = HostPathOf(*drive_, steps_);
+        lookedUp_ = false;
+        continue;
+      }
+      if (const auto code = StepInto(names[i], fromCache && i != lastLookup); code != dos::kSuccess) return code;
+      lookedUp_ = true;
+    }
+    return dos::kSuccess;
+  }
+
+  std::vector<PathStep>& Steps() { return steps_; }
+  const std::string& Folder() const { return folder_; }
+  // The last component was found in its folder's current listing.
+  bool LookedUp() const { return lookedUp_; }
+  // A folder's names were taken from the cache without a check.
+  bool UsedCache() const { return usedCache_; }
+  // Every listing came settled from the cache and no step went through a link,
+  // so the walk may be recalled while those listings stay.
+  bool MayBeKept() const { return lookedUp_ && settledOnly_ && !throughLink_; }
+  ResolvedPath Result() { return {std::move(steps_), std::move(lastFolder_), std::move(lastNames_)}; }
+
+ private:
+  // One step down to the component `name`; 3 when it is not a folder there.
+  dos::ResultCode StepInto(std::string_view name, bool fromCache) {
+    const auto key = dos::LookupKey(name);
+    if (!key) return dos::kPathNotFound;
+    std::shared_ptr<const FolderNames> names = fromCache ? CachedFolderNames(folder_) : nullptr;
+    usedCache_ = usedCache_ || names != nullptr;
+    int error = 0;
+    if (!names) {
+      names = ReadFolderNames(folder_, error);
+      settledOnly_ = settledOnly_ && names && CachedFolderNames(folder_) == names;
+    }
+    if (!names) return error == ENOENT || error == ENOTDIR ? dos::kPathNotFound : DosCodeOfErrno(error);
+    const FolderEntry* found = names->FindDos(*key);
+    if (!found || !IsFolderOrLinkToOne(folder_, *found)) return dos::kPathNotFound;
+    throughLink_ = throughLink_ || !found->isDirectory;
+    lastFolder_ = folder_;
+    lastNames_ = std::move(names);
+    steps_.push_back({found->dosName, found->hostName});
+    if (folder_.empty() || folder_.back() != '/') folder_ += '/';
+    folder_ += found->hostName;
+    return dos::kSuccess;
+  }
+
+  const Drive* drive_;
+  std::vector<PathStep> steps_;
+  std::string folder_;
+  bool lookedUp_ = false;
+  bool usedCache_ = false;
+  bool settledOnly_ = true;
+  bool throughLink_ = false;
+  std::string lastFolder_;
+  std::shared_ptr<const FolderNames> lastNames_;
+};
+
+// True when no ".." follows a lookup, so every folder of the walk lies on the
+// host path of the last one: that folder's check then proves them all there.
+bool GoesStraightDown(const std::vector<std::string_view>& names) {
+  bool lookedUp = false;
+  for (std::string_view name : names) {
+    if (name == ".." && lookedUp) return false;
+    lookedUp = lookedUp || IsLookup(name);
+  }
+  return true;
+}
+
+// The drive's root or current directory, for a path that names neither more;
+// with `verify`, 3 when the folder is gone.
+dos::ResultCode CheckedStart(const Drive& drive, bool fromRoot, bool verify, std::vector<PathStep>& steps) {
+  if (fromRoot) steps.clear();
+  else steps = drive.directory;
+  if (!verify) return dos::kSuccess;
+  struct stat folder;
+  const std::string path = HostPathOf(drive, steps);
+  if (stat(path.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return dos::kPathNotFound;
   return dos::kSuccess;
 }
 
@@ -67,30 +165,37 @@ dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out, boo
   if (const auto code = SplitDrive(dosPath, drive, rest); code != dos::kSuccess) return code;
   const Drive& info = State().drives[drive];
   if (!info.hasMedium) return dos::kDriveNotReady;
+  const std::string_view fullRest = rest;
+  const bool fromRoot = !rest.empty() && rest.front() == '\\';
+  if (fromRoot) rest.remove_prefix(1);
+  const std::vector<std::string_view> names = ComponentsOf(rest);
+  const bool straight = GoesStraightDown(names);
+  if (fromRoot && straight && RecallResolvedPath(drive, fullRest, out.steps)) {
+    out.drive = drive;
+    return dos::kSuccess;
+  }
   out.drive = drive;
-  out.steps = info.directory;
-  bool checked = false;  // the last step was found in the folder's current listing
-  if (!rest.empty() && rest.front() == '\\') {
-    out.steps.clear();
-    rest.remove_prefix(1);
+  if (names.empty()) return CheckedStart(info, fromRoot, verify, out.steps);
+  const std::vector<PathStep> start = fromRoot ? std::vector<PathStep>() : info.directory;
+  // Deep paths are walked through the cached names of the folders above the
+  // last one; when that fails, a walk that checks every folder decides.
+  Walk walk(info, start);
+  dos::ResultCode code = walk.Through(names, straight);
+  if (code != dos::kSuccess && walk.UsedCache()) {
+    walk = Walk(info, start);
+    code = walk.Through(names, false);
   }
-  while (!rest.empty()) {
-    const auto cut = rest.find('\\');
-    const std::string_view name = rest.substr(0, cut);
-    rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
-    if (name == ".") continue;
-    checked = false;
-    if (name == "..") {
-      if (out.steps.empty()) return dos::kPathNotFound;
-      out.steps.pop_back();
-      continue;
-    }
-    if (const auto code = StepInto(info, name, out.steps); code != dos::kSuccess) return code;
-    checked = true;
+  if (code != dos::kSuccess) return code;
+  if (fromRoot && straight && walk.MayBeKept()) {
+    ResolvedPath kept = walk.Result();
+    out.steps = kept.steps;
+    KeepResolvedPath(drive, fullRest, std::move(kept));
+    return dos::kSuccess;
   }
-  if (checked || !verify) return dos::kSuccess;
+  out.steps = std::move(walk.Steps());
+  if (walk.LookedUp() || !verify) return dos::kSuccess;
   struct stat folder;
-  if (stat(HostPathOf(info, out.steps).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return dos::kPathNotFound;
+  if (stat(walk.Folder().c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return dos::kPathNotFound;
   return dos::kSuccess;
 }
 

@@ -14,8 +14,15 @@ std::string JoinHostPath(const std::string& folder, const std::string& name) {
 }
 
 std::string HostPathOf(const Drive& drive, const std::vector<PathStep>& steps) {
-  std::string path = drive.root;
-  for (const PathStep& step : steps) path = JoinHostPath(path, step.hostName);
+  std::size_t length = drive.root.size();
+  for (const PathStep& step : steps) length += step.hostName.size() + 1;
+  std::string path;
+  path.reserve(length);
+  path = drive.root;
+  for (const PathStep& step : steps) {
+    if (path.empty() || path.back() != '/') path += '/';
+    path += step.hostName;
+  }
   return path;
 }
 
