@@ -29,6 +29,9 @@ Text GetCurrentDir(int drive) {
   Text path{letter, ':', '\\'};
   if (index < 0 || !host::State().drives[index].hasMedium) return path;
   const auto& steps = host::State().drives[index].directory;
+  std::size_t length = path.size();
+  for (const auto& step : steps) length += step.dosName.size() + 1;
+  path.reserve(length);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (i > 0) path += '\\';
     path += steps[i].dosName;

@@ -78,10 +78,18 @@ std::uint8_t ModeAttributes(const struct stat& info) {
 }  // namespace
 
 std::uint32_t PackedTimeOf(time_t when) {
+  // Entries of one folder often share a time; the local time of the last one is kept.
+  static time_t lastWhen = 0;
+  static std::uint32_t lastPacked = 0;
+  static bool known = false;
+  if (known && when == lastWhen) return lastPacked;
   struct tm local;
   if (!localtime_r(&when, &local)) return dos::PackDateTime({});
-  return dos::PackDateTime(
+  lastPacked = dos::PackDateTime(
       {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
+  lastWhen = when;
+  known = true;
+  return lastPacked;
 }
 
 namespace {

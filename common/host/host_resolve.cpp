@@ -72,7 +72,7 @@ class Walk {
   // Every listing came settled from the cache and no step went through a link,
   // so the walk may be recalled while those listings stay.
   bool MayBeKept() const { return lookedUp_ && settledOnly_ && !throughLink_; }
-  ResolvedPath Result() { return {std::move(steps_), std::move(lastFolder_), std::move(lastNames_)}; }
+  ResolvedPath Result() { return {std::move(steps_), folder_.substr(0, lastFolderLength_), std::move(lastNames_)}; }
 
  private:
   // One step down to the component `name`; 3 when it is not a folder there.
@@ -90,7 +90,7 @@ class Walk {
     const FolderEntry* found = names->FindDos(*key);
     if (!found || !IsFolderOrLinkToOne(folder_, *found)) return dos::kPathNotFound;
     throughLink_ = throughLink_ || !found->isDirectory;
-    lastFolder_ = folder_;
+    lastFolderLength_ = folder_.size();
     lastNames_ = std::move(names);
     steps_.push_back({found->dosName, found->hostName});
     if (folder_.empty() || folder_.back() != '/') folder_ += '/';
@@ -105,7 +105,7 @@ class Walk {
   bool usedCache_ = false;
   bool settledOnly_ = true;
   bool throughLink_ = false;
-  std::string lastFolder_;
+  std::size_t lastFolderLength_ = 0;  // of the folder the last lookup was made in
   std::shared_ptr<const FolderNames> lastNames_;
 };
 
