@@ -323,4 +323,72 @@ TEST_F(HostProbe, TheBreakStopWritesCaretCAndEndsWith255) {
   EXPECT_NE(ReadHost("state").find("\nD \\WORK\n"), std::string::npos);
 }
 
+// Folders renamed, replaced or removed by someone else between two operations
+// of one run: the names cached for the folders on the way must not outlive
+// them. Each case gets a drive G: of its own; "@" in a word is its host folder,
+// "+" in a shell command a blank.
+TEST_F(HostProbe, FoldersChangedBetweenTwoOperationsOfOneRunAreNoticed) {
+  const struct {
+    const char* name;
+    std::vector<std::string> words;
+    const char* out;
+  } cases[] = {
+      {"a folder on the way renamed",
+       {"cd:G:\\WORK\\SUB\\DEEP", "cd:G:\\", "sh:mv+@/Work+@/Moved", "cd:G:\\WORK\\SUB\\DEEP", "cd:G:\\MOVED\\SUB\\DEEP",
+        "pwd:0"},
+       "cd G:\\WORK\\SUB\\DEEP => 0\ncd G:\\ => 0\nsh => 0\ncd G:\\WORK\\SUB\\DEEP => 3\ncd G:\\MOVED\\SUB\\DEEP => 0\n"
+       "pwd G:\\MOVED\\SUB\\DEEP\n"},
+      {"a folder on the way replaced by a new one of that name",
+       {"cd:G:\\WORK\\SUB\\DEEP", "sh:mv+@/Work+@/Old+&&+mkdir+-p+@/Work/Sub/Other", "cd:G:\\WORK\\SUB\\DEEP",
+        "find:0x10:G:\\WORK\\SUB\\DEEP\\*.*", "cd:G:\\WORK\\SUB\\OTHER", "pwd:0"},
+       "cd G:\\WORK\\SUB\\DEEP => 0\nsh => 0\ncd G:\\WORK\\SUB\\DEEP => 3\nfind G:\\WORK\\SUB\\DEEP\\*.* => 3\n"
+       "cd G:\\WORK\\SUB\\OTHER => 0\npwd G:\\WORK\\SUB\\OTHER\n"},
+      {"a folder on the way removed, then a path through it met for the first time",
+       {"cd:G:\\WORK\\SUB\\DEEP", "cd:G:\\", "sh:rm+-r+@/Work/Sub", "cd:G:\\WORK\\SUB\\DEEP\\.", "cd:G:\\WORK\\.",
+        "pwd:0"},
+       "cd G:\\WORK\\SUB\\DEEP => 0\ncd G:\\ => 0\nsh => 0\ncd G:\\WORK\\SUB\\DEEP\\. => 3\ncd G:\\WORK\\. => 0\n"
+       "pwd G:\\WORK\n"},
+      {"the current directory removed",
+       {"cd:G:\\WORK\\SUB", "sh:rm+-r+@/Work/Sub", "cd:.", "cd:G:\\WORK\\SUB", "find:0x10:*.*", "pwd:0", "cd:..", "pwd:0"},
+       "cd G:\\WORK\\SUB => 0\nsh => 0\ncd . => 3\ncd G:\\WORK\\SUB => 3\nfind *.* => 3\npwd G:\\WORK\\SUB\n"
+       "cd .. => 0\npwd G:\\WORK\n"},
+      {"an alias taken over by a new folder",
+       {"cd:G:\\WORK\\LONGNA~1", "find:0x00:B.TXT", "cd:G:\\", "sh:mkdir+'@/Work/Long+Name+A'", "cd:G:\\WORK\\LONGNA~1",
+        "find:0x00:B.TXT", "cd:G:\\WORK\\LONGNA~2", "find:0x00:B.TXT"},
+       "cd G:\\WORK\\LONGNA~1 => 0\n  B.TXT 20 1 \nfind B.TXT => 18\ncd G:\\ => 0\nsh => 0\ncd G:\\WORK\\LONGNA~1 => 0\n"
+       "find B.TXT => 18\ncd G:\\WORK\\LONGNA~2 => 0\n  B.TXT 20 1 \nfind B.TXT => 18\n"},
+  };
+  // The trees are made first and left to settle, so that their listings are
+  // old enough for the name cache to keep and use without a check.
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string root = "case" + std::to_string(i);
+    MakeFolder(root);
+    MakeFolder(root + "/Work");
+    MakeFolder(root + "/Work/Sub");
+    MakeFolder(root + "/Work/Sub/Deep");
+    MakeFolder(root + "/Work/Long Name B");
+    MakeFile(root + "/Work/Long Name B/b.txt");
+  }
+  usleep(250'000);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const std::string root = Host("case" + std::to_string(i));
+    env_["DOSKIT_DRIVE_G"] = root;
+    std::vector<std::string> words;
+    for (std::string word : cases[i].words) {
+      for (std::size_t at = word.find('@'); at != std::string::npos; at = word.find('@', at + root.size())) {
+        word.replace(at, 1, root);
+      }
+      words.push_back(word);
+    }
+    const ProbeRun run = Probe("d", words);
+    std::string out;
+    std::istringstream in(run.out);
+    // The time stamps of found entries depend on the moment; they are left out.
+    for (std::string line; std::getline(in, line);) out += (line.rfind("  ", 0) == 0 ? line.substr(0, line.rfind(' ') + 1) : line) + "\n";
+    EXPECT_EQ(out, cases[i].out);
+    EXPECT_EQ(run.code, 0);
+  }
+}
+
 }  // namespace

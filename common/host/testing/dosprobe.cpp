@@ -3,6 +3,8 @@
 //   cd:PATH  pwd:DRIVE  find:MASK:PATTERN  expand:NAME  free:DRIVE  write:NAME:TEXT
 //   fill:NAME:BYTES  del:NAME  date  setdate:Y:M:D  alloc:BYTES  largest  arg0  args  end:CODE  break
 //   rmfind:MASK:PATTERN:HOSTFOLDER (removes the host folder after the first entry, then goes on)
+//   sh:COMMAND (runs the rest of the word with the host's shell, each "+" a blank, to change
+//   the tree between two operations: the command line splits words at blanks)
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,13 @@ void FindWhileRemoving(const std::string& mask, const std::string& pattern, cons
 }
 
 void Run(const std::string& word) {
+  if (word.rfind("sh:", 0) == 0) {
+    std::string command = word.substr(3);
+    for (char& c : command) c = c == '+' ? ' ' : c;
+    std::printf("sh => %d\n", std::system(command.c_str()));
+    std::fflush(stdout);
+    return;
+  }
   const auto f = Fields(word);
   const std::string& op = f[0];
   if (op == "cd") std::printf("cd %s => %u\n", Field(f, 1).c_str(), dos::ChangeDir(Field(f, 1)));
