@@ -14,7 +14,7 @@ targets=("$@")
 ((${#targets[@]})) || targets=("${all[@]}")
 
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DDOSKIT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE= >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 
 failed=0
