@@ -19,16 +19,19 @@ bool IsFolderOrLinkToOne(const std::string& folder, const FolderEntry& entry) {
   return stat(JoinHostPath(folder, entry.hostName).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The components of a path after its drive and leading "\", in order: "A\B\"
-// => {"A", "B"}, "A\\B" => {"A", "", "B"}.
+// Takes the next component off a path after its drive and leading backslash:
+// "A\B" => "A" with "B" left, "A\" => "A" with "" left.
+std::string_view NextComponent(std::string_view& rest) {
+  const auto cut = rest.find('\\');
+  const std::string_view name = rest.substr(0, cut);
+  rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
+  return name;
+}
+
+// The components in order: "A\B\" => {"A", "B"}, "A\\B" => {"A", "", "B"}.
 std::vector<std::string_view> ComponentsOf(std::string_view rest) {
   std::vector<std::string_view> names;
-  names.reserve(8);
-  while (!rest.empty()) {
-    const auto cut = rest.find('\\');
-    names.push_back(rest.substr(0, cut));
-    rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
-  }
+  while (!rest.empty()) names.push_back(NextComponent(rest));
   return names;
 }
 
@@ -111,9 +114,10 @@ class Walk {
 
 // True when no ".." follows a lookup, so every folder of the walk lies on the
 // host path of the last one: that folder's check then proves them all there.
-bool GoesStraightDown(const std::vector<std::string_view>& names) {
+bool GoesStraightDown(std::string_view rest) {
   bool lookedUp = false;
-  for (std::string_view name : names) {
+  while (!rest.empty()) {
+    const std::string_view name = NextComponent(rest);
     if (name == ".." && lookedUp) return false;
     lookedUp = lookedUp || IsLookup(name);
   }
@@ -168,14 +172,11 @@ dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out, boo
   const std::string_view fullRest = rest;
   const bool fromRoot = !rest.empty() && rest.front() == '\\';
   if (fromRoot) rest.remove_prefix(1);
-  const std::vector<std::string_view> names = ComponentsOf(rest);
-  const bool straight = GoesStraightDown(names);
-  if (fromRoot && straight && RecallResolvedPath(drive, fullRest, out.steps)) {
-    out.drive = drive;
-    return dos::kSuccess;
-  }
+  const bool straight = GoesStraightDown(rest);
   out.drive = drive;
-  if (names.empty()) return CheckedStart(info, fromRoot, verify, out.steps);
+  if (rest.empty()) return CheckedStart(info, fromRoot, verify, out.steps);
+  if (fromRoot && straight && RecallResolvedPath(drive, fullRest, out.steps)) return dos::kSuccess;
+  const std::vector<std::string_view> names = ComponentsOf(rest);
   const std::vector<PathStep> start = fromRoot ? std::vector<PathStep>() : info.directory;
   // Deep paths are walked through the cached names of the folders above the
   // last one; when that fails, a walk that checks every folder decides.
