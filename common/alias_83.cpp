@@ -46,7 +46,9 @@ Text ShortNameOf(std::string_view hostName) {
 }
 
 AliasParts AliasPartsOf(std::string_view hostName) {
-  const Text bytes = cp437::FromUtf8Lossy(hostName, '_');
+  const bool ascii =
+      std::all_of(hostName.begin(), hostName.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const Text bytes = ascii ? Text(hostName) : cp437::FromUtf8Lossy(hostName, '_');
   std::string_view rest = bytes;
   while (!rest.empty() && rest.front() == '.') rest.remove_prefix(1);
   const auto dot = rest.rfind('.');
