@@ -385,7 +385,9 @@ TEST_F(HostProbe, FoldersChangedBetweenTwoOperationsOfOneRunAreNoticed) {
     std::string out;
     std::istringstream in(run.out);
     // The time stamps of found entries depend on the moment; they are left out.
-    for (std::string line; std::getline(in, line);) out += (line.rfind("  ", 0) == 0 ? line.substr(0, line.rfind(' ') + 1) : line) + "\n";
+    for (std::string line; std::getline(in, line);) {
+      out += (line.rfind("  ", 0) == 0 ? line.substr(0, line.rfind(' ') + 1) : line) + "\n";
+    }
     EXPECT_EQ(out, cases[i].out);
     EXPECT_EQ(run.code, 0);
   }
