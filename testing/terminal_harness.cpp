@@ -22,6 +22,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The harness reads the screen with its own UTF-8 encoder, not the one of the
+// code under test, so a fault in the driver's conversion cannot hide itself.
 void AppendUtf8(uint32_t c, std::string& out) {
   if (c < 0x80) {
     out += char(c);
