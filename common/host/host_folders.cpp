@@ -93,11 +93,11 @@ std::shared_ptr<FolderNames> ListFolder(const std::string& hostPath, int folderF
   if (fd != folderFd) close(fd);
   if (!read) return nullptr;
 
-  const std::vector<dos::Text> dosNames = dos::DosNamesOf(hostNames);
+  std::vector<dos::Text> dosNames = dos::DosNamesOf(hostNames);
   auto names = std::make_shared<FolderNames>();
   names->entries.reserve(hostNames.size());
   for (std::size_t i = 0; i < hostNames.size(); ++i) {
-    names->entries.push_back({std::move(hostNames[i]), dosNames[i], directories[i]});
+    names->entries.push_back({std::move(hostNames[i]), std::move(dosNames[i]), directories[i]});
   }
   std::sort(names->entries.begin(), names->entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
     if (a.isDirectory != b.isDirectory) return a.isDirectory;
