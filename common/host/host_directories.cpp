@@ -5,6 +5,7 @@
 
 #include "dos.h"
 #include "dos_names.h"
+#include "host/host_folders.h"
 #include "host/host_resolve.h"
 #include "host/host_state.h"
 
@@ -61,6 +62,7 @@ std::int64_t DiskFreeBytes(int drive) {
   if (index < 0) return -1;
   const host::Drive& info = host::State().drives[index];
   if (!info.hasMedium) return -1;
+  host::NoteHostNews();
   struct statvfs space;
   if (statvfs(host::HostPathOf(info, info.directory).c_str(), &space) != 0 &&
       statvfs(info.root.c_str(), &space) != 0) {

@@ -21,6 +21,12 @@ namespace {
 // again within the same time stamp; such a listing is not trusted.
 constexpr std::int64_t kRacyNanoseconds = 100'000'000;
 constexpr std::size_t kMaxCachedFolders = 20000;
+// A folder checked this recently, with nothing else read from the host since,
+// counts as checked: DOS programs check one folder several times in a row, and
+// a change made so shortly before a use cannot be told from one made just after
+// it, as a process changing the tree needs far longer to hear from this one and
+// answer (through a key, a file or its own end).
+constexpr std::int64_t kStillCheckedNanoseconds = 200'000;
 
 std::int64_t Nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
@@ -31,6 +37,8 @@ struct CachedFolder {
   std::int64_t changed = 0;
   bool trusted = false;
   std::shared_ptr<const FolderNames> names;
+  std::int64_t checkedAt = 0;    // monotonic time of the last check
+  std::uint64_t checkedNews = 0;  // News() then
 };
 
 std::unordered_map<std::string, CachedFolder>& Cache() {
@@ -45,8 +53,26 @@ std::uint64_t& Generation() {
   return generation;
 }
 
+// Counts what was read from the host besides checks that found a folder as cached.
+std::uint64_t& News() {
+  static std::uint64_t news = 0;
+  return news;
+}
+
+std::int64_t MonotonicNow() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return Nanoseconds(now);
+}
+
+bool StillChecked(const CachedFolder& cached) {
+  return cached.trusted && cached.checkedNews == News() &&
+         MonotonicNow() - cached.checkedAt < kStillCheckedNanoseconds;
+}
+
 // Drops a listing that no longer holds.
 void Drop(const std::string& hostPath) {
+  ++News();
   if (Cache().erase(hostPath) != 0) ++Generation();
 }
 
@@ -131,6 +157,9 @@ const FolderEntry* FolderNames::FindHost(const std::string& hostName) const {
 }
 
 std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, int& error, int folderFd) {
+  auto& cache = Cache();
+  auto found = cache.find(hostPath);
+  if (folderFd < 0 && found != cache.end() && StillChecked(found->second)) return found->second.names;
   struct stat info;
   if ((folderFd >= 0 ? fstat(folderFd, &info) : stat(hostPath.c_str(), &info)) != 0) {
     error = errno;
@@ -142,17 +171,18 @@ std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, 
     Drop(hostPath);
     return nullptr;
   }
-  auto& cache = Cache();
   const std::int64_t modified = Nanoseconds(info.st_mtim);
   const std::int64_t changed = Nanoseconds(info.st_ctim);
-  auto found = cache.find(hostPath);
   if (found != cache.end()) {
-    const CachedFolder& cached = found->second;
+    CachedFolder& cached = found->second;
     if (cached.trusted && cached.device == info.st_dev && cached.inode == info.st_ino && cached.modified == modified &&
         cached.changed == changed) {
+      cached.checkedAt = MonotonicNow();
+      cached.checkedNews = News();
       return cached.names;
     }
   }
+  ++News();
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   auto listed = ListFolder(hostPath, folderFd, error);
@@ -171,7 +201,7 @@ std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, 
   const bool settled = std::max(modified, changed) + kRacyNanoseconds < Nanoseconds(now);
   const auto [at, added] = cache.try_emplace(hostPath);
   if (!added) ++Generation();
-  at->second = {info.st_dev, info.st_ino, modified, changed, settled, names};
+  at->second = {info.st_dev, info.st_ino, modified, changed, settled, names, MonotonicNow(), News()};
   return names;
 }
 
@@ -185,5 +215,7 @@ std::shared_ptr<const FolderNames> CachedFolderNames(const std::string& hostPath
 void ForgetFolder(const std::string& hostPath) { Drop(hostPath); }
 
 std::uint64_t FolderCacheGeneration() { return Generation(); }
+
+void NoteHostNews() { ++News(); }
 
 }  // namespace host

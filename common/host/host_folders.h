@@ -34,8 +34,9 @@ struct FolderNames {
 };
 
 // The names of the folder at `hostPath`, from the cache when the folder's
-// identity and change times are what they were. Nothing, with `error` set to
-// the errno, when it cannot be read.
+// identity and change times are what they were, or when it was found so a
+// moment ago with nothing read from the host since. Nothing, with `error` set
+// to the errno, when it cannot be read.
 // With `folderFd` (the folder freshly opened), the folder is checked and read
 // through it, from its current position.
 std::shared_ptr<const FolderNames> ReadFolderNames(const std::string& hostPath, int& error, int folderFd = -1);
@@ -52,5 +53,9 @@ void ForgetFolder(const std::string& hostPath);
 // Grows whenever a cached listing is replaced or dropped: while it stays the
 // same, every listing CachedFolderNames gave is still the one it gives.
 std::uint64_t FolderCacheGeneration();
+
+// Something was read from the host (an entry described): folders checked
+// before are checked again when next used.
+void NoteHostNews();
 
 }  // namespace host

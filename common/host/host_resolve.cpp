@@ -15,6 +15,7 @@ namespace {
 
 bool IsFolderOrLinkToOne(const std::string& folder, const FolderEntry& entry) {
   if (entry.isDirectory) return true;
+  NoteHostNews();
   struct stat info;
   return stat(JoinHostPath(folder, entry.hostName).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -132,8 +133,9 @@ dos::ResultCode CheckedStart(const Drive& drive, bool fromRoot, bool verify, std
   if (!verify) return dos::kSuccess;
   struct stat folder;
   const std::string path = HostPathOf(drive, steps);
-  if (stat(path.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return dos::kPathNotFound;
-  return dos::kSuccess;
+  if (stat(path.c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) return dos::kSuccess;
+  NoteHostNews();
+  return dos::kPathNotFound;
 }
 
 // True when `root` is `path` or a folder above it; the rest goes to `rest`.
@@ -196,8 +198,9 @@ dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out, boo
   out.steps = std::move(walk.Steps());
   if (walk.LookedUp() || !verify) return dos::kSuccess;
   struct stat folder;
-  if (stat(walk.Folder().c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return dos::kPathNotFound;
-  return dos::kSuccess;
+  if (stat(walk.Folder().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode)) return dos::kSuccess;
+  NoteHostNews();
+  return dos::kPathNotFound;
 }
 
 FolderAndName SplitLastName(std::string_view dosPath) {

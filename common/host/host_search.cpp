@@ -52,6 +52,7 @@ ResultCode NextMatch(SearchState& search, FoundEntry& entry) {
     const Text& dosName = isDot ? kDotNames[at] : search.names->entries[at - dots].dosName;
     if (!TemplateMatches(search.pattern, dosName)) continue;
     host::EntryInfo info;
+    host::NoteHostNews();
     if (isDot && at == 0) {
       info = host::DescribeFolderItself(search.names->mode, search.names->modified);
     } else if (!host::DescribeEntry(search.folderFd, search.folder, search.folderDevice, hostName, info)) {
@@ -93,7 +94,10 @@ ResultCode FindFirstEntry(const Text& patternText, std::uint8_t mask, FoundEntry
   search->folderFd = open(search->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   int error = errno;
   if (search->folderFd >= 0) search->names = host::ReadFolderNames(search->folder, error, search->folderFd);
-  if (!search->names) return error == ENOENT || error == ENOTDIR ? kPathNotFound : host::DosCodeOfErrno(error);
+  if (!search->names) {
+    host::NoteHostNews();
+    return error == ENOENT || error == ENOTDIR ? kPathNotFound : host::DosCodeOfErrno(error);
+  }
   search->folderDevice = search->names->device;
   search->pattern = MakeSearchTemplate(parts.name);
   search->mask = mask;
