@@ -10,8 +10,9 @@
 namespace host {
 namespace {
 
-// Beyond this many paths per drive the table starts again.
-constexpr std::size_t kMaxKeptPaths = 4096;
+// Beyond this many paths per drive the table starts again: a walk meets the
+// same few paths again and again, and stale entries hold old listings alive.
+constexpr std::size_t kMaxKeptPaths = 512;
 
 struct TextHash {
   using is_transparent = void;
