@@ -27,7 +27,10 @@ dos::ResultCode SplitDrive(std::string_view dosPath, int& drive, std::string_vie
 // drive, 152 for a drive without a medium, 3 for a component that is not there,
 // not a folder (a link to a folder counts as one) or not a DOS name. Without
 // `verify`, a folder reached without a lookup (the current one, "..", the root)
-// is not checked, for callers that read it at once anyway.
+// is not checked, for callers that read it at once anyway. The folder the last
+// lookup is made in is checked against the host; on a path without ".." after a
+// lookup, the folders above it are taken from the name cache when it holds them
+// (that folder's host path still leading to it proves them there).
 dos::ResultCode ResolveDirectory(std::string_view dosPath, DosLocation& out, bool verify = true);
 
 // A DOS path split into its folder part (up to the last "\" or ":") and the
