@@ -121,6 +121,23 @@ TEST(HuntScanTest, ABreakAtThePromptStopsWithoutPuttingAnythingBack) {
   EXPECT_EQ(fixture.CdTarget(), fixture.drives.HostPath('D', "GAMES").string());
 }
 
+TEST(HuntScanTest, ABreakDuringASilentScanStopsIt) {
+  HuntDrives fixture;
+  fixture.drives.MakeDrive('D');
+  for (int i = 0; i < 10000; ++i) fixture.drives.AddFolder('D', "DIR" + std::to_string(i));
+  auto hunt = fixture.Start({"D:NOMATCH"});
+  ASSERT_TRUE(hunt->WaitForText("Scanning ..."));
+  hunt->PressCtrlC();
+  // No hit and no output: the break is noticed by the directory search itself.
+  EXPECT_EQ(hunt->WaitExit(), 255);
+  EXPECT_TRUE(hunt->WaitForText("^C"));
+  EXPECT_FALSE(hunt->WaitForText(kNothingFound, testing_support::Milliseconds{0}));
+  EXPECT_TRUE(hunt->TerminalModeRestored());
+  // Stopped inside the walk: D: is still current, at a folder of the walk.
+  const std::string dFolder = fixture.drives.HostPath('D').string();
+  EXPECT_EQ(fixture.CdTarget().substr(0, dFolder.size()), dFolder);
+}
+
 TEST(HuntScanTest, OtherKeysAtThePromptChangeNothing) {
   HuntDrives fixture;
   fixture.MakeExampleTree();

@@ -6,6 +6,7 @@
 
 #include "dos.h"
 #include "dos_wildcard.h"
+#include "host/console_binding.h"
 #include "host/host_entry_info.h"
 #include "host/host_errno.h"
 #include "host/host_folders.h"
@@ -80,7 +81,10 @@ ResultCode FindLabel(const host::DosLocation& location, std::string_view leaf, F
 
 }  // namespace
 
+// DOS notices a Ctrl-C during its own calls, so a long walk that writes
+// nothing can still be broken off.
 ResultCode FindFirstEntry(const Text& patternText, std::uint8_t mask, FoundEntry& entry) {
+  host::PollBreak();
   entry.search.reset();
   const std::string_view pattern = std::string_view(patternText).substr(0, kMaxPattern);
   const host::FolderAndName parts = host::SplitLastName(pattern);
@@ -108,6 +112,7 @@ ResultCode FindFirstEntry(const Text& patternText, std::uint8_t mask, FoundEntry
 }
 
 ResultCode FindNextEntry(FoundEntry& entry) {
+  host::PollBreak();
   if (!entry.search) return kNoMoreFiles;
   const ResultCode code = NextMatch(*entry.search, entry);
   if (code != kSuccess) entry.search.reset();
