@@ -86,7 +86,7 @@ class HuntDrives {
     return options;
   }
 
-  const std::string& Program() const { return program_; }
+  const std::filesystem::path& Program() const { return program_; }
 
   // Starts HUNT in C:\WORK.
   std::unique_ptr<TerminalSession> Start(std::vector<std::string> args) const {
