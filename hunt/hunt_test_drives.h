@@ -7,11 +7,11 @@
 
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fixture_drives.h"
+#include "output_text.h"
 #include "terminal_harness.h"
 
 namespace hunt_test {
@@ -101,13 +101,7 @@ class HuntDrives {
     const auto result = testing_support::RunWithoutTerminal(
         drives, testing_support::BuiltProgram("hunt_dirs_probe"), options);
     EXPECT_EQ(result.exitCode, 0) << result.errors;
-    std::vector<std::string> lines;
-    std::istringstream in(result.output);
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
+    return testing_support::Lines(result.output);
   }
 
   // The host folder the shell functions would change to ("" for none).

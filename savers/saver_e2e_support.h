@@ -12,32 +12,18 @@
 #include <vector>
 
 #include "fixture_drives.h"
+#include "output_text.h"
 #include "terminal_harness.h"
 
 namespace savers_e2e {
 
 using testing_support::FixtureDrives;
 using testing_support::LaunchOptions;
+using testing_support::Lines;
+using testing_support::ReadBytes;
 using testing_support::PipeResult;
 
-// The output split into lines, without their CR LF.
-inline std::vector<std::string> Lines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::istringstream in(output);
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // Copies the built program `name` to C:\TOOLS\<NAME>.EXE, so the program has
 // a DOS path of its own (the build folder lies on no drive); returns its host path.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fixture_drives.h"
+#include "output_text.h"
 #include "host/host_state_file.h"
 #include "terminal_harness.h"
 
@@ -19,6 +20,8 @@ namespace hostile {
 
 using testing_support::FixtureDrives;
 using testing_support::LaunchOptions;
+using testing_support::Lines;
+using testing_support::ReadBytes;
 using testing_support::PipeResult;
 using testing_support::TerminalSession;
 
@@ -47,24 +50,7 @@ inline PipeResult RunOnPipes(const FixtureDrives& drives, const std::string& pro
   return testing_support::RunWithoutTerminal(drives, program, options, keys);
 }
 
-// The output as lines without their CR LF; the console's own line breaks of
-// a progress line ("\r" and erase to the end) are left in.
-inline std::vector<std::string> Lines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
 
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 // True when the state file holds a whole state in the form the host layer
 // writes it (a file cut short or mixed from two writers reads differently).
