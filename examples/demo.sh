@@ -31,7 +31,7 @@ dos() { local keys=$1; shift; printf '%s' "$keys" | setsid -w "$@" || true; }
 
 heading 'sans D:\ /S            (the whole example drive)'
 dos '' "$bin/sans" 'D:\' /S
-heading 'sans D:\WORK /I *.TXT  (everything in D:\WORK but the .TXT files)'
+heading 'sans D:\WORK\*.TXT /I  (everything in D:\WORK but the .TXT files)'
 dos '' "$bin/sans" 'D:\WORK\*.TXT' /I
 heading 'hunt D:TOOLS, answering C, C and then G'
 dos 'ccg' "$bin/hunt" D:TOOLS
